@@ -1,0 +1,126 @@
+#pragma once
+
+#include "Notifier.h"
+#include "Ports.h"
+#include "PowerReading.h"
+#include "ValueTypes.h"
+
+#include <QDateTime>
+#include <QObject>
+
+#include <optional>
+
+class SettingsStore;
+
+// The ports the controller acts through; all must outlive it.
+struct EnginePorts {
+    Clock& clock;
+    PowerSource& power;
+    PowerAssertions& assertions;
+    Notifications& notifications;
+    Ticker& ticker;
+    ActivityRecord& record;
+};
+
+// The keep-awake engine: the user's engine settings, the running session, the latest power reading
+// and the heat guard's stage, and the operations every control path calls (start, extend, stop, tick).
+//
+// Construction registers the setting defaults, loads the settings, resumes a session stored by an
+// earlier run (or drops it silently if its end has passed), starts the 30-second ticker and ticks once.
+// Each property's signal fires only when its value actually changes. Main thread only.
+class AwakeController : public QObject {
+    Q_OBJECT
+
+public:
+    static inline const QString assertionName = QStringLiteral("Glowmere is keeping your Mac awake");
+
+    AwakeController(SettingsStore& settings, EnginePorts ports, QObject* parent = nullptr);
+    ~AwakeController() override;
+
+    // The program's one controller, wired to the real adapters; installed by the program at start.
+    static AwakeController& shared();
+    static void setShared(AwakeController* controller);
+
+    // Settings: each write stores the value, then re-applies (screen) or ticks (heat guard, sensitivity),
+    // also when the value is unchanged.
+    bool keepScreenOn() const { return m_keepScreenOn; }
+    void setKeepScreenOn(bool on);
+    bool heatGuard() const { return m_heatGuard; }
+    void setHeatGuard(bool on);
+    HeatSensitivity sensitivity() const { return m_sensitivity; }
+    void setSensitivity(HeatSensitivity sensitivity);
+    double defaultHours() const { return m_defaultHours; }
+    void setDefaultHours(double hours);
+    int batteryFloor() const { return m_batteryFloor; }
+    void setBatteryFloor(int percent);
+
+    // Session state.
+    bool isActive() const { return m_isActive; }
+    std::optional<QDateTime> startDate() const { return m_startDate; }
+    std::optional<QDateTime> endDate() const { return m_endDate; }
+    AwakeLevel level() const { return m_level; }
+    HeatBackoff heatBackoff() const { return m_heatBackoff; }
+    const PowerReading& reading() const { return m_reading; }
+
+    // Starts a session of `hours` (until stopped when not above 0), replacing a running one.
+    void start(double hours);
+    // Moves a timed session's end `hours` later, counting from now when the end has already passed.
+    void extend(double hours);
+    // Ends a running session ("stopped", "timeUp", "low battery"); always re-applies the assertions.
+    void stop(const QString& reason);
+    // Refreshes the reading, ends a session at its time or the battery floor, steps the heat guard,
+    // applies the assertions and samples.
+    void tick();
+
+    // Derived from the state and the clock on every call.
+    std::optional<double> remaining() const;
+    std::optional<double> progress() const;
+    QString statusLine() const;
+    QString menuBarTime() const;
+    QString menuBarSymbol() const;
+
+    QDateTime now() const { return m_ports.clock.now(); }
+
+signals:
+    void keepScreenOnChanged();
+    void heatGuardChanged();
+    void sensitivityChanged();
+    void defaultHoursChanged();
+    void batteryFloorChanged();
+    void isActiveChanged();
+    void startDateChanged();
+    void endDateChanged();
+    void levelChanged();
+    void heatBackoffChanged();
+    void readingChanged();
+
+private:
+    void loadSettings();
+    void resumeStoredSession();
+    void begin(const std::optional<QDateTime>& until, const QDateTime& startedAt, bool resumed);
+    void updateHeatBackoff();
+    void apply();
+    void hold(std::optional<PowerAssertions::Id>& slot, PowerAssertions::Kind kind, bool wanted);
+    void clearSession();
+    QString shortTime(const QDateTime& date) const;
+
+    SettingsStore& m_settings;
+    EnginePorts m_ports;
+    Notifier m_notifier;
+
+    bool m_keepScreenOn = true;
+    bool m_heatGuard = true;
+    HeatSensitivity m_sensitivity = HeatSensitivity::Balanced;
+    double m_defaultHours = 8;
+    int m_batteryFloor = 20;
+
+    bool m_isActive = false;
+    std::optional<QDateTime> m_startDate;
+    std::optional<QDateTime> m_endDate;
+    AwakeLevel m_level = AwakeLevel::Off;
+    HeatBackoff m_heatBackoff = HeatBackoff::None;
+    PowerReading m_reading;
+
+    std::optional<PowerAssertions::Id> m_displayAssertion;
+    std::optional<PowerAssertions::Id> m_systemAssertion;
+};

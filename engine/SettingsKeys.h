@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Keys of the engine's entries in the settings store.
+namespace SettingsKeys {
+inline const QString keepScreenOn = QStringLiteral("keepScreenOn");
+inline const QString heatGuard = QStringLiteral("heatGuard");
+inline const QString heatSensitivity = QStringLiteral("heatSensitivity");
+inline const QString defaultHours = QStringLiteral("defaultHours");
+inline const QString notifications = QStringLiteral("notifications");
+inline const QString batteryFloor = QStringLiteral("batteryFloor");
+inline const QString active = QStringLiteral("active");
+inline const QString startDate = QStringLiteral("startDate");
+inline const QString endDate = QStringLiteral("endDate");
+} // namespace SettingsKeys
