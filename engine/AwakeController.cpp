@@ -33,7 +33,7 @@ QDateTime hoursAfter(const QDateTime& base, double hours) {
 constexpr double maxSessionHours = 24.0 * 365 * 1000;
 
 QString tempSuffix(const PowerReading& reading) {
-    return reading.batteryTempC ? QString::asprintf(" (%.0f°C)", *reading.batteryTempC) : QString();
+    return reading.batteryTempC ? QStringLiteral(" (%1°C)").arg(Format::fixed(*reading.batteryTempC, 0)) : QString();
 }
 
 template <typename T>
@@ -321,7 +321,7 @@ QString AwakeController::statusLine() const {
         parts << battery;
     }
     if (m_reading.batteryTempC)
-        parts << QString::asprintf("%.1f°C", *m_reading.batteryTempC);
+        parts << Format::fixed(*m_reading.batteryTempC, 1) + QStringLiteral("°C");
     parts << QStringLiteral("thermal ") + thermalLabel(m_reading.thermal).toLower();
     return parts.join(QStringLiteral(" · "));
 }

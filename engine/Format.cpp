@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 
@@ -38,6 +39,12 @@ QString Format::total(double seconds) {
     if (hours >= 100)
         return QLocale().toString(static_cast<qlonglong>(hours)) + QStringLiteral(" h");
     if (hours >= 10)
-        return QString::asprintf("%.0f h", hours);
+        return fixed(hours, 0) + QStringLiteral(" h");
     return duration(seconds);
+}
+
+QString Format::fixed(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return QString::fromLatin1(buffer);
 }
