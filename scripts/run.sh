@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds Glowmere and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)" --target glowmere
+exec build/glowmere "$@"
