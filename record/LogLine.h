@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDateTime>
+#include <QStringView>
+
+#include <optional>
+
+// Readers for the parts of an activity-log line. They are written by hand because reading a whole
+// log at start must be fast; each accepts exactly what the pattern named in its comment accepts.
+namespace LogLine {
+
+// Reads a stamp in one of the log's formats, tried in order, each matching the whole text:
+// "yyyy-MM-dd HH:mm:ss" (local time), "yyyy-MM-dd'T'HH:mm:ss" (UTC), "dd/MM/yyyy, HH:mm:ss" (local).
+// Fields must be zero-padded digits naming a real date and time (years 0001 to 9999, seconds up to
+// 59); a local time the clock skipped at a daylight-saving change is unreadable.
+//
+// The result is in UTC and, for local stamps, equals QDateTime(date, time, Qt::LocalTime). A reader
+// remembers the time zone's offset for the last local day it saw whose offset did not change during
+// the day, so use one reader for a run of lines and a fresh one after the zone may have changed.
+class StampReader {
+public:
+    // Invalid when the text is not a stamp.
+    QDateTime read(QStringView stamp);
+
+private:
+    std::optional<qint64> localToUtcMSecs(qint64 day, QDate date, int secondOfDay);
+
+    std::optional<qint64> m_cachedDay;
+    std::optional<int> m_cachedDayOffset; // seconds east of UTC; empty when it changes during that day
+};
+
+// The number of the first match of "([0-9]+(?:\.[0-9]+)?)°C"; empty without a match or when the
+// number is beyond the range of a double.
+std::optional<double> temperature(QStringView payload);
+
+// The number of the first match of "battery ([0-9]+)%"; empty without a match or when it does not fit an int.
+std::optional<int> batteryPercent(QStringView payload);
+
+// The word of the first match of "thermal ([a-z]+)"; empty without a match.
+QStringView thermalWord(QStringView payload);
+
+} // namespace LogLine
