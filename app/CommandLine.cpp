@@ -1,0 +1,61 @@
+#include "CommandLine.h"
+
+#include "Intents.h"
+
+#include <cmath>
+
+namespace {
+
+bool isGlowmereUrl(const QString& argument) {
+    return argument.startsWith(QLatin1String("glowmere:"), Qt::CaseInsensitive);
+}
+
+CommandLine::Invocation keepAwake(const QStringList& rest) {
+    if (rest.isEmpty())
+        return CommandLine::Verb{CommandLine::Verb::Kind::KeepAwake, Intents::defaultKeepAwakeHours};
+    if (rest.size() > 1)
+        return CommandLine::Usage{QStringLiteral("keep-awake takes at most one number of hours")};
+    bool ok = false;
+    const double hours = rest.first().toDouble(&ok);
+    if (!ok || !std::isfinite(hours))
+        return CommandLine::Usage{QStringLiteral("not a number of hours: %1").arg(rest.first())};
+    return CommandLine::Verb{CommandLine::Verb::Kind::KeepAwake, hours};
+}
+
+CommandLine::Invocation withoutArguments(CommandLine::Verb::Kind kind, const QString& verb, const QStringList& rest) {
+    if (!rest.isEmpty())
+        return CommandLine::Usage{QStringLiteral("%1 takes no arguments").arg(verb)};
+    return CommandLine::Verb{kind};
+}
+
+} // namespace
+
+CommandLine::Invocation CommandLine::parse(const QStringList& arguments) {
+    if (arguments.isEmpty())
+        return Launch{};
+    const QString& first = arguments.first();
+    const QStringList rest = arguments.mid(1);
+    if (first == QLatin1String("keep-awake"))
+        return keepAwake(rest);
+    if (first == QLatin1String("let-sleep"))
+        return withoutArguments(Verb::Kind::LetSleep, first, rest);
+    if (first == QLatin1String("status"))
+        return withoutArguments(Verb::Kind::Status, first, rest);
+    if (first == QLatin1String("-h") || first == QLatin1String("--help") || first == QLatin1String("help"))
+        return Usage{};
+
+    for (const QString& argument : arguments) {
+        if (!isGlowmereUrl(argument))
+            return Usage{QStringLiteral("unknown command or argument: %1").arg(argument)};
+    }
+    return Launch{arguments};
+}
+
+QString CommandLine::usageText() {
+    return QStringLiteral("Usage:\n"
+                          "  glowmere                    start Glowmere, or bring the running one forward\n"
+                          "  glowmere URL...             handle glowmere:// URLs, e.g. 'glowmere://start?hours=2'\n"
+                          "  glowmere keep-awake [HOURS] keep the computer awake (12 hours by default; 0: until stopped)\n"
+                          "  glowmere let-sleep          end the running session\n"
+                          "  glowmere status             print the current status\n");
+}

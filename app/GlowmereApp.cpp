@@ -1,0 +1,42 @@
+#include "GlowmereApp.h"
+
+#include "AwakeController.h"
+#include "DataDirectory.h"
+#include "URLCommand.h"
+
+GlowmereApp::GlowmereApp(QObject* parent)
+    : QObject(parent)
+    , m_settings(SettingsStore::defaultFilePath())
+    , m_log(dataDirectory() + QStringLiteral("/glowmere.log"), m_clock)
+    , m_status(dataDirectory() + QStringLiteral("/status.json"), m_clock)
+    , m_recorder(m_log, m_status)
+    , m_history(m_log.filePath(), m_clock)
+    , m_thermalWatcher(m_power.thermal()) {
+    // The history has read the file; from here on it takes each line as the log appends it,
+    // including those the controller writes while it resumes a session.
+    connect(&m_log, &Log::lineAppended, &m_history, &History::ingest);
+    History::setShared(&m_history);
+
+    m_controller = std::make_unique<AwakeController>(
+        m_settings, EnginePorts{m_clock, m_power, m_inhibitors, m_notifications, m_ticker, m_recorder});
+    AwakeController::setShared(m_controller.get());
+
+    connect(&m_thermalWatcher, &ThermalWatcher::thermalStateChanged, m_controller.get(), &AwakeController::tick);
+    m_thermalWatcher.start();
+
+    m_automation = std::make_unique<AutomationService>(*m_controller, m_windows);
+}
+
+GlowmereApp::~GlowmereApp() {
+    AwakeController::setShared(nullptr);
+    History::setShared(nullptr);
+}
+
+void GlowmereApp::serveOn(QDBusConnection bus) {
+    m_automation->registerObject(bus);
+}
+
+void GlowmereApp::openUrls(const QStringList& urls) {
+    for (const QString& url : urls)
+        URLCommand::handle(url, *m_controller, m_windows);
+}

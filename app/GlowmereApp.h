@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ActivityRecorder.h"
+#include "AutomationService.h"
+#include "BootTimeTicker.h"
+#include "DesktopInhibitors.h"
+#include "DesktopNotifications.h"
+#include "HeadlessWindowCommands.h"
+#include "History.h"
+#include "Log.h"
+#include "SettingsStore.h"
+#include "StatusFile.h"
+#include "SysfsPowerSource.h"
+#include "SystemClock.h"
+#include "ThermalWatcher.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class AwakeController;
+
+// The running program: the shared controller and history wired to the real Linux adapters, the
+// thermal watcher, and the automation interface. Main thread only.
+class GlowmereApp : public QObject {
+    Q_OBJECT
+
+public:
+    explicit GlowmereApp(QObject* parent = nullptr);
+    ~GlowmereApp() override;
+
+    // Exports the automation interface on `bus`, whose name this process owns.
+    void serveOn(QDBusConnection bus);
+
+    // Handles glowmere:// URLs in order, as if a second process had handed them over.
+    void openUrls(const QStringList& urls);
+
+private:
+    SystemClock m_clock;
+    SettingsStore m_settings;
+    SysfsPowerSource m_power;
+    DesktopInhibitors m_inhibitors;
+    DesktopNotifications m_notifications;
+    BootTimeTicker m_ticker;
+    Log m_log;
+    StatusFile m_status;
+    ActivityRecorder m_recorder;
+    History m_history;
+    std::unique_ptr<AwakeController> m_controller;
+    ThermalWatcher m_thermalWatcher;
+    HeadlessWindowCommands m_windows;
+    std::unique_ptr<AutomationService> m_automation;
+};

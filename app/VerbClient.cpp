@@ -1,0 +1,68 @@
+#include "VerbClient.h"
+
+#include "AutomationService.h"
+#include "GlowmereProxy.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusServiceWatcher>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto startTimeout = 15s;
+
+bool isRunning(const QDBusConnection& bus) {
+    return bus.interface()->isServiceRegistered(AutomationService::busName).value();
+}
+
+// Starts `glowmere` detached and waits until it owns its bus name.
+bool startInBackground(QDBusConnection& bus) {
+    QDBusServiceWatcher watcher(AutomationService::busName, bus, QDBusServiceWatcher::WatchForRegistration);
+    QEventLoop loop;
+    QObject::connect(&watcher, &QDBusServiceWatcher::serviceRegistered, &loop, &QEventLoop::quit);
+    QTimer::singleShot(startTimeout, &loop, &QEventLoop::quit);
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {}))
+        return false;
+    if (!isRunning(bus))
+        loop.exec();
+    return isRunning(bus);
+}
+
+QDBusPendingReply<QString> call(GlowmereProxy& glowmere, const CommandLine::Verb& verb) {
+    switch (verb.kind) {
+    case CommandLine::Verb::Kind::KeepAwake: return glowmere.KeepAwake(verb.hours);
+    case CommandLine::Verb::Kind::LetSleep: return glowmere.LetSleep();
+    case CommandLine::Verb::Kind::Status: return glowmere.GetStatus();
+    }
+    return glowmere.GetStatus();
+}
+
+} // namespace
+
+int runVerb(const CommandLine::Verb& verb, QDBusConnection bus) {
+    QTextStream err(stderr);
+    if (!bus.isConnected() || !bus.interface()) {
+        err << "glowmere: no session bus to reach Glowmere through\n";
+        return 1;
+    }
+    if (!isRunning(bus) && !startInBackground(bus)) {
+        err << "glowmere: could not start Glowmere\n";
+        return 1;
+    }
+    GlowmereProxy glowmere(AutomationService::busName, AutomationService::objectPath, bus);
+    QDBusPendingReply<QString> reply = call(glowmere, verb);
+    reply.waitForFinished();
+    if (reply.isError()) {
+        err << "glowmere: " << reply.error().message() << '\n';
+        return 1;
+    }
+    QTextStream(stdout) << reply.value() << '\n';
+    return 0;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "CommandLine.h"
+
+#include <QDBusConnection>
+
+// Runs an automation verb against the running Glowmere, starting one in the background first when
+// none runs, and prints its answer. Returns the process exit code.
+int runVerb(const CommandLine::Verb& verb, QDBusConnection bus = QDBusConnection::sessionBus());

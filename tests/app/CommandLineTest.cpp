@@ -1,0 +1,51 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+using namespace CommandLine;
+
+struct VerbCase {
+    QStringList arguments;
+    Verb::Kind kind;
+    double hours;
+};
+
+class VerbTest : public testing::TestWithParam<VerbCase> {};
+
+TEST_P(VerbTest, ParsesTheVerb) {
+    const Invocation invocation = parse(GetParam().arguments);
+    const auto* verb = std::get_if<Verb>(&invocation);
+    ASSERT_TRUE(verb) << GetParam().arguments.join(' ').toStdString();
+    EXPECT_EQ(verb->kind, GetParam().kind);
+    if (verb->kind == Verb::Kind::KeepAwake)
+        EXPECT_EQ(verb->hours, GetParam().hours);
+}
+
+INSTANTIATE_TEST_SUITE_P(Verbs, VerbTest,
+                         testing::Values(VerbCase{{"keep-awake"}, Verb::Kind::KeepAwake, 12},
+                                         VerbCase{{"keep-awake", "2"}, Verb::Kind::KeepAwake, 2},
+                                         VerbCase{{"keep-awake", "1.5"}, Verb::Kind::KeepAwake, 1.5},
+                                         VerbCase{{"keep-awake", "0"}, Verb::Kind::KeepAwake, 0},
+                                         VerbCase{{"let-sleep"}, Verb::Kind::LetSleep, 0},
+                                         VerbCase{{"status"}, Verb::Kind::Status, 0}));
+
+TEST(CommandLine, NoArgumentsLaunchesAndUrlsAreKeptInOrder) {
+    EXPECT_TRUE(std::get<Launch>(parse({})).urls.isEmpty());
+    const QStringList urls{"glowmere://stop", "GLOWMERE://start?hours=2"};
+    EXPECT_EQ(std::get<Launch>(parse(urls)).urls, urls);
+}
+
+TEST(CommandLine, WrongArgumentsAskForTheUsage) {
+    const QList<QStringList> wrong{
+        {"sleep-now"}, {"keep-awake", "two"}, {"keep-awake", "nan"}, {"keep-awake", "inf"},
+        {"keep-awake", "1", "2"}, {"status", "now"}, {"let-sleep", "glowmere://stop"},
+        {"glowmere://stop", "/etc/passwd"}, {"--verbose"},
+    };
+    for (const QStringList& arguments : wrong) {
+        const Invocation invocation = parse(arguments);
+        const auto* usage = std::get_if<Usage>(&invocation);
+        ASSERT_TRUE(usage) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(usage->error.isEmpty());
+    }
+    EXPECT_TRUE(std::get<Usage>(parse({"--help"})).error.isEmpty());
+}

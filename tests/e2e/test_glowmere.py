@@ -1,0 +1,241 @@
+'''End-to-end tests of the glowmere executable.
+
+Each test runs in its own private session bus (CTest starts it under dbus-run-session) with a
+private system bus beside it. python3-dbusmock stands in for logind, the screen saver and the
+notification daemon; umockdev gives the program a fake /sys with one battery; the XDG folders
+are temporary.
+'''
+
+import json
+import os
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+
+import dbus
+import dbusmock
+import gi
+
+gi.require_version('UMockdev', '1.0')
+from gi.repository import UMockdev  # noqa: E402
+
+GLOWMERE = os.environ['GLOWMERE']
+MOCKS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'linux_dbus', 'mocks')
+BUS_NAME = 'org.glowmere.Glowmere'
+OBJECT_PATH = '/org/glowmere/Glowmere'
+REASON = 'Glowmere is keeping your Mac awake'
+MOCK_IFACE = 'org.freedesktop.DBus.Mock'
+
+
+def wait_for(condition, what, timeout=15):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError(f'timed out waiting for {what}')
+
+
+class GlowmereTest(dbusmock.DBusTestCase):
+    @classmethod
+    def setUpClass(cls):
+        # The session bus is dbus-run-session's; logind lives on a private system bus.
+        cls.start_system_bus()
+        cls.system = cls.get_dbus(system_bus=True)
+        cls.session = cls.get_dbus(system_bus=False)
+
+    def setUp(self):
+        self.home = tempfile.TemporaryDirectory()
+        self.testbed = UMockdev.Testbed.new()
+        self.battery = self.testbed.add_device(
+            'power_supply', 'BAT0', None,
+            ['type', 'Battery', 'scope', 'System', 'present', '1', 'status', 'Discharging',
+             'energy_now', '41000000', 'energy_full', '50000000', 'power_now', '8000000',
+             'temp', '305'],
+            [])
+        self.testbed.add_device('power_supply', 'AC', None, ['type', 'Mains', 'online', '0'], [])
+
+        quiet = {'stdout': subprocess.DEVNULL}
+        self.logind, self.logind_obj = self.spawn_server_template('logind', {}, **quiet)
+        self.screensaver, self.screensaver_obj = self.spawn_server_template(
+            os.path.join(MOCKS, 'screensaver.py'), {}, **quiet)
+        self.notifier, self.notifier_obj = self.spawn_server_template('notification_daemon', {}, **quiet)
+
+        self.env = dict(os.environ,
+                        XDG_CONFIG_HOME=os.path.join(self.home.name, 'config'),
+                        XDG_DATA_HOME=os.path.join(self.home.name, 'data'),
+                        QT_QPA_PLATFORM='offscreen',
+                        LD_PRELOAD='libumockdev-preload.so.0',
+                        UMOCKDEV_DIR=self.testbed.get_root_dir())
+        for variable in ('DISPLAY', 'WAYLAND_DISPLAY'):
+            self.env.pop(variable, None)
+        self.primary = None
+
+    def tearDown(self):
+        pid = self.owner_pid()
+        if pid:
+            os.kill(pid, signal.SIGKILL)
+        if self.primary:
+            self.primary.wait(timeout=10)
+        for mock in (self.logind, self.screensaver, self.notifier):
+            mock.terminate()
+            mock.wait()
+        del self.testbed
+        self.home.cleanup()
+
+    # The program and its files
+
+    def glowmere(self, *arguments):
+        return subprocess.run([GLOWMERE, *arguments], env=self.env, capture_output=True, text=True, timeout=60)
+
+    def launch(self):
+        self.primary = subprocess.Popen([GLOWMERE], env=self.env, stdout=subprocess.DEVNULL)
+        wait_for(self.owner_pid, 'Glowmere on the session bus')
+
+    def owner_pid(self):
+        try:
+            return int(self.session.call_blocking(
+                'org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
+                'GetConnectionUnixProcessID', 's', [BUS_NAME]))
+        except dbus.exceptions.DBusException:
+            return None
+
+    def events(self):
+        path = os.path.join(self.env['XDG_DATA_HOME'], 'Glowmere', 'glowmere.log')
+        try:
+            with open(path, encoding='utf-8') as log:
+                lines = log.read().splitlines()
+        except FileNotFoundError:
+            return []
+        return [line[26:] for line in lines if line[19:26] == ' event ']
+
+    def status(self):
+        with open(os.path.join(self.env['XDG_DATA_HOME'], 'Glowmere', 'status.json'), encoding='utf-8') as file:
+            return json.load(file)
+
+    def settings(self):
+        with open(os.path.join(self.env['XDG_CONFIG_HOME'], 'Glowmere', 'settings.json'), encoding='utf-8') as file:
+            return json.load(file)
+
+    # The mocks
+
+    def screensaver_inhibitors(self):
+        return list(self.screensaver_obj.Held(dbus_interface='org.glowmere.test.Inhibitors'))
+
+    def logind_inhibitors(self):
+        return [tuple(str(field) for field in inhibitor[:4])
+                for inhibitor in self.logind_obj.ListInhibitors(dbus_interface='org.freedesktop.login1.Manager')]
+
+    def notifications(self):
+        calls = self.notifier_obj.GetCalls(dbus_interface=MOCK_IFACE)
+        return [(str(args[0]), int(args[1]), str(args[3]), str(args[4])) for _, method, args in calls if method == 'Notify']
+
+    def assert_held(self):
+        wait_for(lambda: self.screensaver_inhibitors() == [f'Glowmere|{REASON}'], 'the screen saver inhibitor')
+        wait_for(lambda: self.logind_inhibitors() == [('idle', 'Glowmere', REASON, 'block')], 'the logind idle lock')
+
+    # The tests
+
+    def test_keep_awake_and_let_sleep(self):
+        answer = self.glowmere('keep-awake', '2')
+        self.assertEqual(answer.returncode, 0, answer.stderr)
+        self.assertTrue(answer.stdout.startswith('Awake (1h 59m left) · battery 82% · 30.5°C · thermal normal'),
+                        answer.stdout)
+        self.assert_held()
+
+        answer = self.glowmere('let-sleep')
+        self.assertEqual(answer.returncode, 0, answer.stderr)
+        self.assertEqual(answer.stdout, 'Off · battery 82% · 30.5°C · thermal normal\n')
+        self.assertEqual(self.screensaver_inhibitors(), [])
+        wait_for(lambda: self.logind_inhibitors() == [], 'logind to have no inhibitor left')
+
+        answer = self.glowmere('status')
+        self.assertEqual(answer.stdout, 'Off · battery 82% · 30.5°C · thermal normal\n')
+        self.assertEqual(self.events()[-2:], ['stopped', 'level: off'])
+
+    def test_urls_from_a_second_process_in_order(self):
+        self.launch()
+        self.assertEqual(self.glowmere('glowmere://start?hours=1').returncode, 0)
+        wait_for(lambda: 'level: screenAndSystem' in self.events(), 'the first session')
+        answer = self.glowmere('glowmere://stop', 'glowmere://start?hours=2')
+        self.assertEqual(answer.returncode, 0, answer.stderr)
+
+        wait_for(lambda: len(self.events()) >= 6, 'the stop and the new start')
+        events = self.events()
+        self.assertEqual([event.split(' ')[0] for event in events[:6]],
+                         ['started', 'level:', 'stopped', 'level:', 'started', 'level:'])
+        self.assertEqual(self.status()['minutesLeft'], 119)
+        self.assertIsNone(self.primary.poll(), 'the first process keeps running')
+
+    def test_heat_guard_follows_the_battery_temperature(self):
+        self.assertEqual(self.glowmere('keep-awake', '4').returncode, 0)
+        self.assert_held()
+
+        self.testbed.set_attribute(self.battery, 'temp', '423')
+        self.assertEqual(self.glowmere('glowmere://tick').returncode, 0)
+
+        wait_for(lambda: 'heat guard: none -> screen' in self.events(), 'the heat guard line')
+        self.assertEqual(self.events()[-2:], ['heat guard: none -> screen', 'level: systemOnly'])
+        wait_for(lambda: ('Glowmere', 0, 'Your Mac is running warm',
+                          'Glowmere is letting the screen rest (42°C). Your Mac stays awake.') in self.notifications(),
+                 'the warm notification')
+        wait_for(lambda: self.screensaver_inhibitors() == [], 'the display inhibitor to be released')
+        self.assertEqual(self.logind_inhibitors(), [('idle', 'Glowmere', REASON, 'block')])
+        self.assertEqual(self.status()['heatBackoff'], 'screen')
+
+    def test_a_session_survives_kill_9(self):
+        self.assertEqual(self.glowmere('keep-awake', '2').returncode, 0)
+        self.assert_held()
+        os.kill(self.owner_pid(), signal.SIGKILL)
+        wait_for(lambda: self.owner_pid() is None, 'the program to be gone')
+        wait_for(lambda: self.logind_inhibitors() == [], 'logind to drop the dead process\'s lock')
+
+        self.launch()
+        wait_for(lambda: any(event.startswith('resumed until ') for event in self.events()), 'the resumed line')
+        wait_for(lambda: self.logind_inhibitors() == [('idle', 'Glowmere', REASON, 'block')], 'the lock again')
+        # The mock screen saver does not notice a dead client, so the old cookie is still listed.
+        wait_for(lambda: len(self.screensaver_inhibitors()) == 2, 'a new screen saver inhibitor')
+
+    def test_sigterm_quits_cleanly_and_keeps_the_session(self):
+        self.launch()
+        self.assertEqual(self.glowmere('keep-awake', '1').returncode, 0)
+        self.primary.send_signal(signal.SIGTERM)
+        self.assertEqual(self.primary.wait(timeout=15), 0)
+        self.primary = None
+        self.assertTrue(self.settings()['active'])
+
+        self.launch()
+        wait_for(lambda: any(event.startswith('resumed until ') for event in self.events()), 'the resumed line')
+
+    def test_bad_input_gets_a_clear_answer_and_never_a_crash(self):
+        self.launch()
+
+        unknown = self.glowmere('frobnicate')
+        self.assertEqual(unknown.returncode, 2)
+        self.assertIn('Usage:', unknown.stderr)
+        self.assertEqual(self.glowmere('keep-awake', 'lots').returncode, 2)
+
+        odd_urls = ['glowmere://start?hours=%zz', 'glowmere:///', 'glowmere://[::1', 'glowmere://%00%ff?x=%',
+                    'glowmere://settings?screen=%E2%80', 'glowmere://' + 'x' * 100_000]
+        self.assertEqual(self.glowmere(*odd_urls).returncode, 0)
+        wait_for(lambda: 'level: screenAndSystem' in self.events(), 'the start with a malformed hours value')
+        self.assertTrue(self.status()['summary'].startswith('Awake (11h 59m left)'), self.status()['summary'])
+
+        glowmere = self.session.get_object(BUS_NAME, OBJECT_PATH)
+        with self.assertRaises(dbus.exceptions.DBusException):
+            glowmere.KeepAwake('two', dbus_interface=BUS_NAME, signature='s')
+        with self.assertRaises(dbus.exceptions.DBusException):
+            glowmere.Open(dbus.Array([1, 2], signature='i'), {}, dbus_interface='org.freedesktop.Application')
+        glowmere.ActivateAction('no-such-action', dbus.Array([], signature='v'), {},
+                                dbus_interface='org.freedesktop.Application')
+        glowmere.KeepAwake(float('nan'), dbus_interface=BUS_NAME)
+        answer = glowmere.GetStatus(dbus_interface=BUS_NAME)
+        self.assertTrue(answer.startswith('Awake (indefinitely)'), answer)
+        self.assertIsNone(self.primary.poll())
+
+
+if __name__ == '__main__':
+    unittest.main()
