@@ -1,0 +1,220 @@
+#include "DBusSandbox.h"
+
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int startupTimeoutMs = 10000;
+constexpr int settleTimeoutMs = 5000;
+
+// Debian's interpreter: the one that has dbusmock.
+const QString python = QStringLiteral("/usr/bin/python3");
+
+struct MockService {
+    QString dbusmockTemplate; // a dbusmock template name, or the path of one of ours
+    QString name;
+    QString path;
+    bool onSystemBus;
+};
+
+QString ownTemplate(const char* file) {
+    return QStringLiteral(GLOWMERE_TEST_DATA "/mocks/") + QLatin1String(file);
+}
+
+MockService serviceOf(Mock mock) {
+    switch (mock) {
+    case Mock::ScreenSaver:
+        return {ownTemplate("screensaver.py"), QStringLiteral("org.freedesktop.ScreenSaver"),
+                QStringLiteral("/org/freedesktop/ScreenSaver"), false};
+    case Mock::SessionManager:
+        return {ownTemplate("gnome_session_manager.py"), QStringLiteral("org.gnome.SessionManager"),
+                QStringLiteral("/org/gnome/SessionManager"), false};
+    case Mock::PowerManagement:
+        return {ownTemplate("power_management.py"), QStringLiteral("org.freedesktop.PowerManagement"),
+                QStringLiteral("/org/freedesktop/PowerManagement/Inhibit"), false};
+    case Mock::Logind:
+        return {QStringLiteral("logind"), QStringLiteral("org.freedesktop.login1"),
+                QStringLiteral("/org/freedesktop/login1"), true};
+    case Mock::NotificationDaemon:
+        return {QStringLiteral("notification_daemon"), QStringLiteral("org.freedesktop.Notifications"),
+                QStringLiteral("/org/freedesktop/Notifications"), false};
+    }
+    Q_UNREACHABLE();
+}
+
+QDBusMessage callMock(const QDBusConnection& bus, const MockService& service, const QString& interface,
+                      const QString& method, const QVariantList& arguments = {}) {
+    auto call = QDBusMessage::createMethodCall(service.name, service.path, interface, method);
+    call.setArguments(arguments);
+    return bus.call(call, QDBus::Block, settleTimeoutMs);
+}
+
+// No test may reach the buses of the user who runs it: the default connections lead nowhere.
+class NoUserBuses : public testing::Environment {
+public:
+    void SetUp() override {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/glowmere-test-bus");
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/glowmere-test-bus");
+    }
+};
+[[maybe_unused]] const auto* const noUserBuses = testing::AddGlobalTestEnvironment(new NoUserBuses);
+
+} // namespace
+
+PrivateBus::PrivateBus() {
+    m_daemon.start(QStringLiteral("dbus-daemon"),
+                   {QStringLiteral("--config-file=" GLOWMERE_TEST_DATA "/private-bus.conf"), QStringLiteral("--nofork"),
+                    QStringLiteral("--print-address")});
+    if (m_daemon.waitForStarted(startupTimeoutMs)) {
+        while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(startupTimeoutMs)) {
+        }
+        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    }
+    if (m_address.isEmpty())
+        ADD_FAILURE() << "dbus-daemon gave no address: " << m_daemon.readAllStandardError().toStdString();
+}
+
+PrivateBus::~PrivateBus() {
+    QDBusConnection::disconnectFromBus(m_address);
+    m_daemon.terminate();
+    m_daemon.waitForFinished(startupTimeoutMs);
+}
+
+QDBusConnection PrivateBus::connection() const {
+    return QDBusConnection::connectToBus(m_address, m_address);
+}
+
+testing::AssertionResult PrivateBus::waitForName(const QString& name, bool owned) const {
+    const auto bus = connection();
+    if (QTest::qWaitFor([&] { return bus.interface()->isServiceRegistered(name).value() == owned; },
+                        startupTimeoutMs))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << name.toStdString() << (owned ? " never appeared" : " never left");
+}
+
+testing::AssertionResult PrivateBus::stop() {
+    const auto bus = connection();
+    m_daemon.kill();
+    m_daemon.waitForFinished(startupTimeoutMs);
+    if (QTest::qWaitFor([&] { return !bus.isConnected(); }, settleTimeoutMs))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the connection did not notice its bus going away";
+}
+
+DBusSandbox::~DBusSandbox() {
+    for (auto& [mock, process] : m_mocks) {
+        process->kill();
+        process->waitForFinished(startupTimeoutMs);
+    }
+}
+
+PrivateBus& DBusSandbox::busOf(Mock mock) {
+    return serviceOf(mock).onSystemBus ? m_system : m_session;
+}
+
+const PrivateBus& DBusSandbox::busOf(Mock mock) const {
+    return serviceOf(mock).onSystemBus ? m_system : m_session;
+}
+
+testing::AssertionResult DBusSandbox::start(Mock mock, const QString& parameters) {
+    const auto service = serviceOf(mock);
+    auto process = std::make_unique<QProcess>();
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_session.address());
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_system.address());
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments{QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--template"),
+                          service.dbusmockTemplate};
+    if (!parameters.isEmpty())
+        arguments << QStringLiteral("--parameters") << parameters;
+    process->start(python, arguments);
+    m_mocks[mock] = std::move(process);
+    return busOf(mock).waitForName(service.name, true);
+}
+
+testing::AssertionResult DBusSandbox::stop(Mock mock) {
+    const auto found = m_mocks.find(mock);
+    if (found == m_mocks.end())
+        return testing::AssertionFailure() << "the mock was not started";
+    found->second->kill();
+    found->second->waitForFinished(startupTimeoutMs);
+    m_mocks.erase(found);
+    return busOf(mock).waitForName(serviceOf(mock).name, false);
+}
+
+QStringList DBusSandbox::held(Mock mock) const {
+    const auto service = serviceOf(mock);
+    const auto bus = busOf(mock).connection();
+    if (mock != Mock::Logind) {
+        const QDBusReply<QStringList> reply =
+            callMock(bus, service, QStringLiteral("org.glowmere.test.Inhibitors"), QStringLiteral("Held"));
+        return reply.value();
+    }
+    // logind lists (what, who, why, mode, uid, pid).
+    const auto reply =
+        callMock(bus, service, QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("ListInhibitors"));
+    QStringList held;
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return held;
+    const auto list = reply.arguments().value(0).value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        QString what, who, why, mode;
+        uint uid = 0, pid = 0;
+        list.beginStructure();
+        list >> what >> who >> why >> mode >> uid >> pid;
+        list.endStructure();
+        held << QStringList{what, who, why, mode}.join(u'|');
+    }
+    list.endArray();
+    return held;
+}
+
+testing::AssertionResult DBusSandbox::eventuallyHolds(Mock mock, QStringList expected) const {
+    std::sort(expected.begin(), expected.end());
+    QStringList actual;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            actual = held(mock);
+            std::sort(actual.begin(), actual.end());
+            return actual == expected;
+        },
+        settleTimeoutMs);
+    if (settled)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "holds [" << actual.join(QStringLiteral(", ")).toStdString()
+                                       << "], expected [" << expected.join(QStringLiteral(", ")).toStdString()
+                                       << "]";
+}
+
+QList<QVariantList> DBusSandbox::calls(Mock mock, const QString& method) const {
+    const auto reply = callMock(busOf(mock).connection(), serviceOf(mock), QStringLiteral("org.freedesktop.DBus.Mock"),
+                                QStringLiteral("GetMethodCalls"), {method});
+    QList<QVariantList> calls;
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return calls;
+    // a(tav): a time stamp and the arguments of each call
+    const auto list = reply.arguments().value(0).value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        qulonglong stamp = 0;
+        QVariantList arguments;
+        list.beginStructure();
+        list >> stamp >> arguments;
+        list.endStructure();
+        calls << arguments;
+    }
+    list.endArray();
+    return calls;
+}
+
+void PrintTo(Mock mock, std::ostream* os) {
+    *os << serviceOf(mock).name.toStdString();
+}

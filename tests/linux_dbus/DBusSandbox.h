@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QStringList>
+#include <QVariantList>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+// A dbus-daemon of the test's own (private-bus.conf: no service is started on demand). Gone,
+// with its connection, when the object is.
+class PrivateBus {
+public:
+    PrivateBus();
+    ~PrivateBus();
+    PrivateBus(const PrivateBus&) = delete;
+    PrivateBus& operator=(const PrivateBus&) = delete;
+
+    QString address() const { return m_address; }
+    QDBusConnection connection() const;
+    // Waits a bounded time until `name` is owned on this bus, or until it is not.
+    testing::AssertionResult waitForName(const QString& name, bool owned) const;
+    // Ends the daemon, as when the desktop session goes away, and waits until the connection
+    // has noticed.
+    testing::AssertionResult stop();
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+};
+
+// The desktop services the tests stand in for with python-dbusmock: templates of our own
+// (mocks/) and dbusmock's logind and notification_daemon.
+enum class Mock { ScreenSaver, SessionManager, PowerManagement, Logind, NotificationDaemon };
+
+// A private session bus, a private stand-in for the system bus, and mocks of desktop services on
+// them. Each test makes its own, so tests can run in parallel.
+class DBusSandbox {
+public:
+    DBusSandbox() = default;
+    ~DBusSandbox();
+    DBusSandbox(const DBusSandbox&) = delete;
+    DBusSandbox& operator=(const DBusSandbox&) = delete;
+
+    PrivateBus& session() { return m_session; }
+    PrivateBus& system() { return m_system; }
+
+    // Spawns the mock and waits until its name is on its bus. `parameters` is JSON for the template.
+    testing::AssertionResult start(Mock mock, const QString& parameters = {});
+    // Kills the mock and waits until its name has left its bus.
+    testing::AssertionResult stop(Mock mock);
+
+    // The inhibitors a mock holds now, each as the arguments it was asked with, joined by "|".
+    QStringList held(Mock mock) const;
+    // Waits a bounded time until the mock holds exactly `expected` (in any order).
+    testing::AssertionResult eventuallyHolds(Mock mock, QStringList expected) const;
+    // The argument lists of the calls of `method` the mock has received, oldest first.
+    QList<QVariantList> calls(Mock mock, const QString& method) const;
+
+private:
+    PrivateBus& busOf(Mock mock);
+    const PrivateBus& busOf(Mock mock) const;
+
+    PrivateBus m_session;
+    PrivateBus m_system;
+    std::map<Mock, std::unique_ptr<QProcess>> m_mocks;
+};
+
+void PrintTo(Mock mock, std::ostream* os);

@@ -1,0 +1,49 @@
+#include "DBusSandbox.h"
+#include "DesktopNotifications.h"
+
+#include <QDBusArgument>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DesktopNotificationsTest, EveryPostReachesTheServiceAsANewNotification) {
+    DBusSandbox bus;
+    ASSERT_TRUE(bus.start(Mock::NotificationDaemon));
+    DesktopNotifications notifications(bus.session().connection());
+    const QString title = QStringLiteral("Your Mac can sleep again");
+    const QString body = QStringLiteral("Your Mac got too hot. Glowmere let it sleep and will pick up again once it cools.");
+
+    notifications.post(title, body);
+    notifications.post(title, body);
+
+    QList<QVariantList> posted;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            posted = bus.calls(Mock::NotificationDaemon, QStringLiteral("Notify"));
+            return posted.size() >= 2;
+        },
+        5000));
+    ASSERT_EQ(posted.size(), 2);
+    for (const auto& arguments : posted) {
+        ASSERT_EQ(arguments.size(), 8);
+        EXPECT_EQ(arguments.at(0).toString(), QStringLiteral("Glowmere"));
+        EXPECT_EQ(arguments.at(1).toUInt(), 0u) << "a post must never replace an earlier one";
+        EXPECT_EQ(arguments.at(3).toString(), title);
+        EXPECT_EQ(arguments.at(4).toString(), body);
+        EXPECT_TRUE(arguments.at(5).toStringList().isEmpty());
+        EXPECT_TRUE(qdbus_cast<QVariantMap>(arguments.at(6)).isEmpty());
+        EXPECT_EQ(arguments.at(7).toInt(), -1);
+    }
+}
+
+TEST(NoDBus, NotificationsAreDroppedQuietly) {
+    // The default buses lead nowhere in these tests (DBusSandbox.cpp).
+    DesktopNotifications notifications;
+
+    notifications.requestPermission();
+    notifications.post(QStringLiteral("Your Mac can sleep again"), QString());
+}
+
+} // namespace
