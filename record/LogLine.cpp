@@ -85,6 +85,12 @@ std::optional<StampFields> readFields(QStringView text, QStringView layout) {
     return valid ? std::optional(fields) : std::nullopt;
 }
 
+// Seconds east of UTC that local time is at the instant; unlike converting a local time to UTC, this
+// has one answer.
+int offsetAt(qint64 utcSeconds) {
+    return QDateTime::fromMSecsSinceEpoch(utcSeconds * 1000, Qt::LocalTime).offsetFromUtc();
+}
+
 } // namespace
 
 namespace LogLine {
@@ -96,30 +102,34 @@ QDateTime StampReader::read(QStringView stamp) {
             continue;
         const qint64 day = daysSinceEpoch(fields->year, fields->month, fields->day);
         const int secondOfDay = fields->hour * 3600 + fields->minute * 60 + fields->second;
-        const std::optional<qint64> msecs = format.utc
-            ? std::optional((day * 86400 + secondOfDay) * 1000)
-            : localToUtcMSecs(day, QDate(fields->year, fields->month, fields->day), secondOfDay);
-        return msecs ? QDateTime::fromMSecsSinceEpoch(*msecs, Qt::UTC) : QDateTime();
+        const std::optional<qint64> seconds =
+            format.utc ? std::optional(day * 86400 + secondOfDay) : localToUtcSeconds(day, secondOfDay);
+        return seconds ? QDateTime::fromMSecsSinceEpoch(*seconds * 1000, Qt::UTC) : QDateTime();
     }
     return {};
 }
 
-// Asking the zone for every line is slow; within a day whose offset is the same at its first and
-// last second the offset is that one throughout (zones change at most once a day). Other days,
-// those of a daylight-saving change, ask for each line.
-std::optional<qint64> StampReader::localToUtcMSecs(qint64 day, QDate date, int secondOfDay) {
+// Asking the zone for every line is slow, so a day whose offset is the same from the day before to the
+// day after reuses it for all its lines (no zone changes its offset twice within three days). Near a change,
+// each line tries the offsets before and after it and keeps those that give its wall time back.
+std::optional<qint64> StampReader::localToUtcSeconds(qint64 day, int secondOfDay) {
+    const qint64 dayStart = day * 86400;
     if (m_cachedDay != day) {
-        const QDateTime first(date, QTime(0, 0), Qt::LocalTime);
-        const QDateTime last(date, QTime(23, 59, 59), Qt::LocalTime);
+        const int before = offsetAt(dayStart - 86400);
         m_cachedDay = day;
-        m_cachedDayOffset = first.isValid() && last.isValid() && first.offsetFromUtc() == last.offsetFromUtc()
-            ? std::optional(first.offsetFromUtc())
-            : std::nullopt;
+        m_cachedDayOffset = before == offsetAt(dayStart + 2 * 86400) ? std::optional(before) : std::nullopt;
     }
+    const qint64 wallTime = dayStart + secondOfDay;
     if (m_cachedDayOffset)
-        return (day * 86400 + secondOfDay - *m_cachedDayOffset) * 1000;
-    const QDateTime exact(date, QTime::fromMSecsSinceStartOfDay(secondOfDay * 1000), Qt::LocalTime);
-    return exact.isValid() ? std::optional(exact.toMSecsSinceEpoch()) : std::nullopt;
+        return wallTime - *m_cachedDayOffset;
+
+    std::optional<qint64> earliest;
+    for (const int offset : {offsetAt(wallTime - 86400), offsetAt(wallTime + 86400)}) {
+        const qint64 utc = wallTime - offset;
+        if (offsetAt(utc) == offset && (!earliest || utc < *earliest))
+            earliest = utc;
+    }
+    return earliest;
 }
 
 std::optional<double> temperature(QStringView payload) {

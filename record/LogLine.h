@@ -11,22 +11,22 @@ namespace LogLine {
 
 // Reads a stamp in one of the log's formats, tried in order, each matching the whole text:
 // "yyyy-MM-dd HH:mm:ss" (local time), "yyyy-MM-dd'T'HH:mm:ss" (UTC), "dd/MM/yyyy, HH:mm:ss" (local).
-// Fields must be zero-padded digits naming a real date and time (years 0001 to 9999, seconds up to
-// 59); a local time the clock skipped at a daylight-saving change is unreadable.
+// Fields must be zero-padded digits naming a real date and time (years 0001 to 9999, seconds up to 59).
 //
-// The result is in UTC and, for local stamps, equals QDateTime(date, time, Qt::LocalTime). A reader
-// remembers the time zone's offset for the last local day it saw whose offset did not change during
-// the day, so use one reader for a run of lines and a fresh one after the zone may have changed.
+// The result is in UTC. A local stamp reads as the instant whose local time it names: in the hour that
+// repeats when the clocks go back, the earlier of the two; in the hour they skip, none (unreadable).
+// A reader remembers the time zone's offset for the last local day it converted, so use one reader for
+// a run of lines and a fresh one after the zone may have changed.
 class StampReader {
 public:
     // Invalid when the text is not a stamp.
     QDateTime read(QStringView stamp);
 
 private:
-    std::optional<qint64> localToUtcMSecs(qint64 day, QDate date, int secondOfDay);
+    std::optional<qint64> localToUtcSeconds(qint64 day, int secondOfDay);
 
     std::optional<qint64> m_cachedDay;
-    std::optional<int> m_cachedDayOffset; // seconds east of UTC; empty when it changes during that day
+    std::optional<int> m_cachedDayOffset; // seconds east of UTC; empty when it changes near that day
 };
 
 // The number of the first match of "([0-9]+(?:\.[0-9]+)?)°C"; empty without a match or when the

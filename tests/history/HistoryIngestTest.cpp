@@ -1,0 +1,314 @@
+#include "Fakes.h"
+#include "History.h"
+#include "HistoryTesting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using Sample = History::Sample;
+using Session = History::Session;
+using Save = History::Save;
+using EndReason = Session::EndReason;
+using Severity = Save::Severity;
+
+namespace {
+
+QDateTime utc(int hour, int minute) {
+    return QDateTime(QDate(2025, 3, 14), QTime(hour, minute), Qt::UTC);
+}
+
+} // namespace
+
+TEST(HistoryLog, StoppedSessionEndsAtTheStopAndWasLastSeenOnTheLineBefore) {
+    FakeClock clock;
+    const History history(fixture("stopped.log"), clock);
+
+    EXPECT_EQ(history.sessions(), QList<Session>({{at("09:00:00"), at("09:05:10"), EndReason::Stopped,
+                                                   QStringLiteral("until 11:00 AM"), at("09:04:00")}}));
+    ASSERT_EQ(history.samples().size(), 3);
+    EXPECT_EQ(history.samples().first(), (Sample{at("09:00:00"), 31.4, 0, 85, true, true}));
+    EXPECT_TRUE(history.saves().isEmpty());
+}
+
+TEST(HistoryLog, QuitAndRelaunchDuringASessionContinuesIt) {
+    FakeClock clock;
+    const History history(fixture("relaunch.log"), clock);
+
+    EXPECT_EQ(history.sessions(), QList<Session>({{at("09:00:00"), std::nullopt, EndReason::Running,
+                                                   QStringLiteral("indefinitely"), at("09:12:30")}}));
+    EXPECT_EQ(history.samples().size(), 4);
+    EXPECT_EQ(history.samples()[1], (Sample{at("09:02:00"), 30.2, 0, 86, false, true})) << "on power is not charging";
+}
+
+TEST(HistoryLog, SecondStartWithoutStopInterruptsTheFirstSessionAndItsSave) {
+    FakeClock clock;
+    const History history(fixture("interrupted.log"), clock);
+
+    EXPECT_EQ(history.sessions(),
+              QList<Session>({{at("09:00:00"), at("09:04:00"), EndReason::Interrupted, QStringLiteral("until 1:00 PM"),
+                               at("09:04:00")},
+                              {at("11:30:00"), std::nullopt, EndReason::Running, QStringLiteral("until 3:30 PM"),
+                               at("11:30:00")}}));
+    EXPECT_EQ(history.saves(), QList<Save>({{at("09:03:30"), at("09:04:00"), Severity::Screen, 41.2, 2, false}}));
+}
+
+TEST(HistoryLog, SaveThroughScreenAndAllBackToNoneIsOneCoolDown) {
+    FakeClock clock;
+    const History history(fixture("save_stages.log"), clock);
+
+    EXPECT_EQ(history.saves(),
+              QList<Save>({{at("14:01:30"), at("14:11:30"), Severity::CooledDown, 43.4, 2, true}}));
+    EXPECT_EQ(history.sessions().size(), 1);
+}
+
+TEST(HistoryLog, SaveOpenedTenMinutesAfterTheLastSampleWaitsForTheNextOne) {
+    FakeClock clock;
+    History history(fixture("late_save.log"), clock);
+    EXPECT_EQ(history.saves(),
+              QList<Save>({{at("16:10:00"), std::nullopt, Severity::Screen, std::nullopt, std::nullopt, std::nullopt}}));
+
+    history.ingest("2025-03-14 16:12:00 sample Awake (indefinitely) · screen released to cool down · battery 91% · "
+                   "40.5°C · thermal warm");
+    EXPECT_EQ(history.saves(),
+              QList<Save>({{at("16:10:00"), std::nullopt, Severity::Screen, 40.5, 1, std::nullopt}}))
+        << "a sample that is not charging leaves charging unknown";
+}
+
+TEST(HistoryLog, ReadsAllThreeStampFormats) {
+    FakeClock clock;
+    const History history(fixture("stamp_formats.log"), clock);
+
+    EXPECT_EQ(history.samples(), QList<Sample>({{utc(8, 30), std::nullopt, 0, std::nullopt, false, false},
+                                                {utc(9, 32), std::nullopt, 1, 50, false, false},
+                                                {utc(8, 34), std::nullopt, 2, std::nullopt, false, false}}));
+}
+
+TEST(HistoryLog, EventMarkerIsFoundBeforeASampleMarkerInItsPayload) {
+    FakeClock clock;
+    const History history(fixture("event_marker.log"), clock);
+
+    EXPECT_TRUE(history.samples().isEmpty());
+    EXPECT_EQ(history.sessions(), QList<Session>({{at("09:00:00"), std::nullopt, EndReason::Running,
+                                                   QStringLiteral("until the next sample arrives"), at("09:01:00")}}));
+}
+
+TEST(HistoryLog, GarbageLinesAreSkippedAndEveryGoodLineKept) {
+    FakeClock clock;
+    const History history(fixture("garbage.log"), clock);
+
+    EXPECT_EQ(history.samples(), QList<Sample>({{at("09:01:00"), 33.0, 0, 80, false, true},
+                                                {at("09:02:00"), 33.5, 0, 81, false, true},
+                                                {at("09:04:00"), 34.0, 0, 82, false, true}}));
+    EXPECT_EQ(history.sessions(), QList<Session>({{at("09:00:00"), std::nullopt, EndReason::Running,
+                                                   QStringLiteral("indefinitely"), at("09:04:00")}}));
+    EXPECT_TRUE(history.saves().isEmpty());
+}
+
+TEST(HistoryLog, FileThatCannotBeReadAsUtf8GivesEmptyLists) {
+    QTemporaryDir dir;
+    const QString goodLines = QStringLiteral("2025-03-14 09:00:00 event started indefinitely\n"
+                                             "2025-03-14 09:00:00 sample Awake (indefinitely) · thermal normal\n");
+    const std::pair<const char*, QByteArray> files[] = {
+        {"valid utf-8 (control)", goodLines.toUtf8()},
+        {"a stray continuation byte", goodLines.toUtf8() + "2025-03-14 09:01:00 sample \x80\n"},
+        {"a truncated sequence at the end", goodLines.toUtf8() + "2025-03-14 09:01:00 sample \xc2"},
+        {"latin-1 degree sign", goodLines.toUtf8() + "2025-03-14 09:01:00 sample 30.0\xb0" "C\n"},
+    };
+    FakeClock clock;
+    for (const auto& [name, bytes] : files) {
+        const QString path = dir.filePath(QString::fromLatin1(name) + ".log");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+
+        const History history(path, clock);
+        const bool valid = bytes == goodLines.toUtf8();
+        EXPECT_EQ(history.samples().size(), valid ? 1 : 0) << name;
+        EXPECT_EQ(history.sessions().size(), valid ? 1 : 0) << name;
+    }
+}
+
+TEST(HistoryLog, MissingOrUnreadableLogGivesEmptyLists) {
+    QTemporaryDir dir;
+    FakeClock clock;
+    for (const QString& path : {dir.filePath("missing.log"), dir.path()}) {
+        const History history(path, clock);
+        EXPECT_TRUE(history.samples().isEmpty() && history.sessions().isEmpty() && history.saves().isEmpty()) << path.toStdString();
+    }
+}
+
+// Rules applied to line sequences, shown as "start-end reason" per session and "start-end severity" per save.
+struct IngestCase {
+    const char* name;
+    QStringList lines;
+    QStringList sessions;
+    QStringList saves;
+};
+
+void PrintTo(const IngestCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+namespace {
+
+QString timeOfDay(const std::optional<QDateTime>& time) {
+    return time ? time->toLocalTime().toString(QStringLiteral("HH:mm:ss")) : QStringLiteral("open");
+}
+
+QString describe(const Session& session) {
+    static const char* reasons[] = {"running", "stopped", "timeUp", "interrupted"};
+    return timeOfDay(session.start) + u'-' + timeOfDay(session.end) + u' '
+        + QString::fromLatin1(reasons[static_cast<int>(session.endReason)]);
+}
+
+QString describe(const Save& save) {
+    return timeOfDay(save.start) + u'-' + timeOfDay(save.end) + u' '
+        + (save.severity == Severity::CooledDown ? QStringLiteral("cooledDown") : QStringLiteral("screen"));
+}
+
+template <typename T>
+QStringList describeAll(const QList<T>& items) {
+    QStringList described;
+    for (const T& item : items)
+        described << describe(item);
+    return described;
+}
+
+} // namespace
+
+class HistoryRules : public testing::TestWithParam<IngestCase> {};
+
+TEST_P(HistoryRules, Apply) {
+    FakeClock clock;
+    const auto history = historyOf(GetParam().lines, clock);
+    EXPECT_EQ(describeAll(history->sessions()), GetParam().sessions);
+    EXPECT_EQ(describeAll(history->saves()), GetParam().saves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, HistoryRules,
+    testing::Values(
+        IngestCase{"RepeatedStartWithTheSameLabelIsIgnored",
+                   {"09:00:00 event started indefinitely", "09:05:00 event started indefinitely"},
+                   {"09:00:00-open running"},
+                   {}},
+        IngestCase{"StartWithAnotherLabelInterrupts",
+                   {"09:00:00 event started indefinitely", "09:01:00 sample Awake", "09:05:00 event started until 5:00 PM"},
+                   {"09:00:00-09:01:00 interrupted", "09:05:00-open running"},
+                   {}},
+        IngestCase{"ResumedWhileOpenContinues",
+                   {"09:00:00 event started until 5:00 PM", "09:30:00 event resumed until 6:00 PM"},
+                   {"09:00:00-open running"},
+                   {}},
+        IngestCase{"ResumedWithNoOpenSessionOpensOne",
+                   {"09:00:00 event resumed indefinitely"},
+                   {"09:00:00-open running"},
+                   {}},
+        IngestCase{"TimeLimitEndsAsTimeUp",
+                   {"09:00:00 event started until 10:00 AM", "10:00:00 event time limit reached"},
+                   {"09:00:00-10:00:00 timeUp"},
+                   {}},
+        IngestCase{"LowBatteryEndsAsStopped",
+                   {"09:00:00 event started indefinitely", "09:20:00 event stopped (low battery)"},
+                   {"09:00:00-09:20:00 stopped"},
+                   {}},
+        IngestCase{"StopWithoutSessionOnlyClosesTheOpenSave",
+                   {"09:00:00 event heat guard: none -> screen", "09:03:00 event stopped"},
+                   {},
+                   {"09:00:00-09:03:00 screen"}},
+        IngestCase{"StepBackFromAllKeepsCoolDown",
+                   {"09:00:00 event started indefinitely", "09:01:00 event heat guard: none -> all",
+                    "09:05:00 event heat guard: all -> screen", "09:09:00 event heat guard: screen -> none"},
+                   {"09:00:00-open running"},
+                   {"09:01:00-09:09:00 cooledDown"}},
+        IngestCase{"UnknownStageCountsAsScreen",
+                   {"09:01:00 event heat guard: none -> warm"},
+                   {},
+                   {"09:01:00-open screen"}},
+        IngestCase{"MalformedHeatGuardLinesAreIgnored",
+                   {"09:01:00 event heat guard: none", "09:02:00 event heat guard: none -> screen -> all",
+                    "09:03:00 event heat guard:none -> screen"},
+                   {},
+                   {}},
+        IngestCase{"NewSaveAfterTheFirstClosed",
+                   {"09:00:00 event heat guard: none -> screen", "09:04:00 event heat guard: screen -> none",
+                    "09:10:00 event heat guard: none -> screen"},
+                   {},
+                   {"09:00:00-09:04:00 screen", "09:10:00-open screen"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HistoryRules, UntilLabelIsTheWordsAfterTheFirst) {
+    FakeClock clock;
+    const auto history = historyOf({"09:00:00 event started  until   5:30 PM", "10:00:00 event stopped",
+                                    "10:01:00 event started"},
+                                   clock);
+    ASSERT_EQ(history->sessions().size(), 2);
+    EXPECT_EQ(history->sessions()[0].untilLabel, QStringLiteral("until 5:30 PM"));
+    EXPECT_EQ(history->sessions()[1].untilLabel, QString());
+}
+
+// A new save takes the last sample's readings only when that sample is under 600 s old.
+class SaveReadings : public testing::TestWithParam<std::pair<const char*, bool>> {};
+
+TEST_P(SaveReadings, ComeFromARecentSample) {
+    const auto [saveTime, expectReadings] = GetParam();
+    FakeClock clock;
+    const auto history = historyOf({"09:00:00 sample Awake · battery 70% charging · 44.0°C · thermal hot",
+                                    QString::fromLatin1(saveTime) + " event heat guard: none -> all"},
+                                   clock);
+    ASSERT_EQ(history->saves().size(), 1);
+    const Save& save = history->saves().first();
+    if (expectReadings) {
+        EXPECT_EQ(save.tempC, 44.0);
+        EXPECT_EQ(save.thermal, 2);
+        EXPECT_EQ(save.charging, true);
+    } else {
+        EXPECT_FALSE(save.tempC || save.thermal || save.charging);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SaveReadings,
+                         testing::Values(std::pair("09:09:59", true), std::pair("09:10:00", false)));
+
+TEST(HistoryRules, OpenSaveKeepsTheHighestReadings) {
+    FakeClock clock;
+    const auto history = historyOf({"09:00:00 sample Awake · 41.0°C · thermal warm", "09:00:30 event heat guard: none -> screen",
+                                    "09:02:00 sample Awake · battery 60% charging · 43.0°C · thermal hot",
+                                    "09:04:00 sample Awake · 39.0°C", "09:06:00 sample Awake · battery 61% on power"},
+                                   clock);
+    EXPECT_EQ(history->saves(), QList<Save>({{at("09:00:30"), std::nullopt, Severity::Screen, 43.0, 2, true}}));
+}
+
+TEST(HistoryRules, SamplePayloadsWithoutParts) {
+    FakeClock clock;
+    const auto history =
+        historyOf({"09:00:00 sample Off · thermal normal", "09:05:00 sample Off · thermal unknown", "09:10:00 sample "}, clock);
+    EXPECT_EQ(history->samples(), QList<Sample>({{at("09:00:00"), std::nullopt, 0, std::nullopt, false, false},
+                                                 {at("09:05:00"), std::nullopt, 0, std::nullopt, false, false},
+                                                 {at("09:10:00"), std::nullopt, 0, std::nullopt, false, false}}));
+}
+
+TEST(HistoryRules, ChangedIsSignalledOnlyWhenAListChanged) {
+    FakeClock clock;
+    History history(fixture("no-such.log"), clock);
+    QSignalSpy changed(&history, &History::changed);
+    const std::pair<QString, bool> lines[] = {
+        {"2025-03-14 09:00:00 event level: off", false},
+        {"garbage", false},
+        {"2025-03-14 09:00:00 sample Off · thermal normal", true},
+        {"2025-03-14 09:01:00 event started indefinitely", true},
+        {"2025-03-14 09:01:00 event level: screenAndSystem", false},
+        {"2025-03-14 09:02:00 event level: systemOnly", true},
+        {"2025-03-14 09:03:00 event started indefinitely", true},
+    };
+    for (const auto& [line, expectSignal] : lines) {
+        changed.clear();
+        history.ingest(line);
+        EXPECT_EQ(changed.count(), expectSignal ? 1 : 0) << line.toStdString();
+    }
+}

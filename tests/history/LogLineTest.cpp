@@ -1,0 +1,197 @@
+#include "LogLine.h"
+#include "HistoryTesting.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// The patterns the hand-written readers stand in for.
+std::optional<double> temperatureByPattern(const QString& payload) {
+    static const QRegularExpression pattern(QStringLiteral("([0-9]+(?:\\.[0-9]+)?)°C"));
+    const QRegularExpressionMatch match = pattern.match(payload);
+    bool ok = false;
+    const double value = match.hasMatch() ? match.captured(1).toDouble(&ok) : 0;
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+std::optional<int> batteryByPattern(const QString& payload) {
+    static const QRegularExpression pattern(QStringLiteral("battery ([0-9]+)%"));
+    const QRegularExpressionMatch match = pattern.match(payload);
+    bool ok = false;
+    const int value = match.hasMatch() ? match.captured(1).toInt(&ok) : 0;
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+QString thermalByPattern(const QString& payload) {
+    static const QRegularExpression pattern(QStringLiteral("thermal ([a-z]+)"));
+    return pattern.match(payload).captured(1);
+}
+
+void expectSameAsPatterns(const QString& payload) {
+    EXPECT_EQ(LogLine::temperature(payload), temperatureByPattern(payload)) << payload.toStdString();
+    EXPECT_EQ(LogLine::batteryPercent(payload), batteryByPattern(payload)) << payload.toStdString();
+    EXPECT_EQ(LogLine::thermalWord(payload).toString(), thermalByPattern(payload)) << payload.toStdString();
+}
+
+} // namespace
+
+struct PayloadCase {
+    const char* payload;
+    std::optional<double> tempC;
+    std::optional<int> battery;
+    const char* thermal;
+};
+
+void PrintTo(const PayloadCase& c, std::ostream* out) {
+    *out << c.payload;
+}
+
+class PayloadReaders : public testing::TestWithParam<PayloadCase> {};
+
+TEST_P(PayloadReaders, AcceptWhatThePatternsAccept) {
+    const PayloadCase& c = GetParam();
+    const QString payload = QString::fromUtf8(c.payload);
+    EXPECT_EQ(LogLine::temperature(payload), c.tempC);
+    EXPECT_EQ(LogLine::batteryPercent(payload), c.battery);
+    EXPECT_EQ(LogLine::thermalWord(payload).toString(), QString::fromUtf8(c.thermal));
+    expectSameAsPatterns(payload);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tricky, PayloadReaders,
+    testing::Values(
+        PayloadCase{"Awake (3h 20m left) · battery 85% charging · 31.4°C · thermal normal", 31.4, 85, "normal"},
+        PayloadCase{"", std::nullopt, std::nullopt, ""},
+        PayloadCase{"12.°C then 7°C", 7, std::nullopt, ""},
+        PayloadCase{"1.5.3°C", 5.3, std::nullopt, ""},
+        PayloadCase{".5°C", 5, std::nullopt, ""},
+        PayloadCase{"36.6°F 37°C 38°C", 37, std::nullopt, ""},
+        PayloadCase{"42°c 0041.50°C", 41.5, std::nullopt, ""},
+        PayloadCase{"12 °C 1e3°C", 3, std::nullopt, ""},
+        PayloadCase{"٤٢°C ４２°C", std::nullopt, std::nullopt, ""},
+        PayloadCase{"99999999999999999999.5°C", 99999999999999999999.5, std::nullopt, ""},
+        PayloadCase{"battery 85 % battery 86%", std::nullopt, 86, ""},
+        PayloadCase{"battery -5% batterybattery 7%", std::nullopt, 7, ""},
+        PayloadCase{"Battery 50% battery 007%", std::nullopt, 7, ""},
+        PayloadCase{"battery 99999999999% battery 5%", std::nullopt, std::nullopt, ""},
+        PayloadCase{"battery 2147483647%", std::nullopt, 2147483647, ""},
+        PayloadCase{"battery %", std::nullopt, std::nullopt, ""},
+        PayloadCase{"thermal Normal thermal warm", std::nullopt, std::nullopt, "warm"},
+        PayloadCase{"thermal  hot thermalcritical", std::nullopt, std::nullopt, ""},
+        PayloadCase{"thermal thermal hot", std::nullopt, std::nullopt, "thermal"},
+        PayloadCase{"thermal critical2", std::nullopt, std::nullopt, "critical"},
+        PayloadCase{"thermal été thermal hot", std::nullopt, std::nullopt, "hot"}));
+
+// Many small payloads built from the pieces the patterns care about.
+TEST(PayloadReaders, AgreeWithThePatternsOnGeneratedPayloads) {
+    const QStringList pieces = {"1", "42", "0", ".", "°", "C", "°C", "c", " ", "%", "battery ", "battery",
+                                "thermal ", "thermal", "hot", "Warm", "x", "-", "·", "9999999999"};
+    std::mt19937 random(20250314);
+    std::uniform_int_distribution<qsizetype> piece(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(0, 12);
+    for (int i = 0; i < 20000; ++i) {
+        QString payload;
+        for (int n = length(random); n > 0; --n)
+            payload += pieces[piece(random)];
+        expectSameAsPatterns(payload);
+        if (testing::Test::HasFailure())
+            return;
+    }
+}
+
+struct StampCase {
+    const char* text;
+    QDateTime expected; // invalid: not a stamp
+};
+
+void PrintTo(const StampCase& c, std::ostream* out) {
+    *out << c.text;
+}
+
+class Stamps : public testing::TestWithParam<StampCase> {};
+
+TEST_P(Stamps, MatchAFormatAsAWhole) {
+    LogLine::StampReader reader;
+    const QDateTime read = reader.read(QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(read.isValid(), GetParam().expected.isValid());
+    if (read.isValid()) {
+        EXPECT_EQ(read, GetParam().expected);
+        EXPECT_EQ(read.timeSpec(), Qt::UTC);
+    }
+}
+
+namespace {
+
+QDateTime local(int y, int mo, int d, int h, int mi, int s = 0) {
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::LocalTime);
+}
+
+QDateTime utc(int y, int mo, int d, int h, int mi, int s = 0) {
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, Stamps,
+    testing::Values(StampCase{"2025-03-14 09:30:00", local(2025, 3, 14, 9, 30)},
+                    StampCase{"2025-03-14T09:30:00", QDateTime(QDate(2025, 3, 14), QTime(9, 30), Qt::UTC)},
+                    StampCase{"14/03/2025, 09:30:00", local(2025, 3, 14, 9, 30)},
+                    StampCase{"2024-02-29 23:59:59", local(2024, 2, 29, 23, 59, 59)},
+                    StampCase{"2025-07-01 12:00:00", local(2025, 7, 1, 12, 0)},
+                    StampCase{"0001-01-01 00:00:00", local(1, 1, 1, 0, 0)},
+                    StampCase{"9999-12-31T23:59:59", QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC)},
+                    // Clocks go forward at 02:00 on 2025-03-30 and back at 03:00 on 2025-10-26.
+                    StampCase{"2025-03-30 01:59:59", utc(2025, 3, 30, 0, 59, 59)},
+                    StampCase{"2025-03-30 02:00:00", {}},
+                    StampCase{"2025-03-30 02:59:59", {}},
+                    StampCase{"2025-03-30 03:00:00", utc(2025, 3, 30, 1, 0)},
+                    StampCase{"2025-10-26 01:59:59", utc(2025, 10, 25, 23, 59, 59)},
+                    StampCase{"2025-10-26 02:00:00", utc(2025, 10, 26, 0, 0)}, // the first of two
+                    StampCase{"2025-10-26 02:59:59", utc(2025, 10, 26, 0, 59, 59)},
+                    StampCase{"2025-10-26 03:00:00", utc(2025, 10, 26, 2, 0)},
+                    StampCase{"2025-03-14 09:30:00Z", {}},
+                    StampCase{" 2025-03-14 09:30:00", {}},
+                    StampCase{"2025-03-14 09:30", {}},
+                    StampCase{"2025-3-14 09:30:00", {}},
+                    StampCase{"2025-03-14  9:30:00", {}},
+                    StampCase{"2025-03-14t09:30:00", {}},
+                    StampCase{"2025-03-14T09:30:00+01:00", {}},
+                    StampCase{"14/03/2025 09:30:00", {}},
+                    StampCase{"14/03/2025,09:30:00", {}},
+                    StampCase{"03/14/2025, 09:30:00", {}},
+                    StampCase{"2025-02-29 10:00:00", {}},
+                    StampCase{"2025-04-31 10:00:00", {}},
+                    StampCase{"2025-13-01 10:00:00", {}},
+                    StampCase{"2025-00-01 10:00:00", {}},
+                    StampCase{"2025-03-00 10:00:00", {}},
+                    StampCase{"2025-03-14 24:00:00", {}},
+                    StampCase{"2025-03-14 23:60:00", {}},
+                    StampCase{"2025-03-14 23:59:60", {}},
+                    StampCase{"0000-01-01 00:00:00", {}},
+                    StampCase{"２０２５-03-14 09:30:00", {}},
+                    StampCase{"+025-03-14 09:30:00", {}},
+                    StampCase{"", {}}));
+
+QString wallTimeText(const QDateTime& time) {
+    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// One reader, stepping through both daylight-saving changes of 2025 in Europe/Berlin, reads each instant's
+// local wall time back as that instant, or in the repeated hour as the hour earlier that shows the same.
+TEST(Stamps, LocalTimesReadBackAcrossDaylightSavingChanges) {
+    LogLine::StampReader reader;
+    int checked = 0;
+    for (QDateTime instant = utc(2025, 3, 28, 0, 0); instant < utc(2025, 11, 1, 0, 0); instant = instant.addSecs(97)) {
+        const QString text = wallTimeText(instant);
+        const QDateTime hourEarlier = instant.addSecs(-3600);
+        const QDateTime expected = wallTimeText(hourEarlier) == text ? hourEarlier : instant;
+        ASSERT_EQ(reader.read(text), expected) << text.toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 100000);
+}
