@@ -62,7 +62,8 @@ void AutomationService::Open(const QStringList& uris, const QVariantMap&) {
         URLCommand::handle(uri, m_controller, m_windows);
 }
 
-void AutomationService::ActivateAction(const QString& actionName, const QVariantList& parameter, const QVariantMap&) {
+void AutomationService::ActivateAction(const QString& actionName, const QVariantList& parameter,
+                                       const QVariantMap&) {
     if (actionName == u"keep-awake") {
         if (parameter.isEmpty()) {
             Intents::keepAwake(m_controller, Intents::defaultKeepAwakeHours);

@@ -14,22 +14,41 @@
 namespace {
 
 // Character classes of RFC 3986, on UTF-16 units (anything outside ASCII is in none of them).
-bool isAlpha(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool isHexDigit(char16_t c) { return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
-bool isUnreserved(char16_t c) { return isAlpha(c) || isDigit(c) || c == u'-' || c == u'.' || c == u'_' || c == u'~'; }
-bool isSubDelim(char16_t c) { return QStringView(u"!$&'()*+,;=").contains(QChar(c)); }
-bool isRegNameChar(char16_t c) { return isUnreserved(c) || isSubDelim(c); }
-bool isUserInfoChar(char16_t c) { return isRegNameChar(c) || c == u':'; }
-bool isPathChar(char16_t c) { return isUserInfoChar(c) || c == u'@' || c == u'/'; }
-bool isQueryChar(char16_t c) { return isPathChar(c) || c == u'?'; }
+bool isAlpha(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+bool isHexDigit(char16_t c) {
+    return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+bool isUnreserved(char16_t c) {
+    return isAlpha(c) || isDigit(c) || c == u'-' || c == u'.' || c == u'_' || c == u'~';
+}
+bool isSubDelim(char16_t c) {
+    return QStringView(u"!$&'()*+,;=").contains(QChar(c));
+}
+bool isRegNameChar(char16_t c) {
+    return isUnreserved(c) || isSubDelim(c);
+}
+bool isUserInfoChar(char16_t c) {
+    return isRegNameChar(c) || c == u':';
+}
+bool isPathChar(char16_t c) {
+    return isUserInfoChar(c) || c == u'@' || c == u'/';
+}
+bool isQueryChar(char16_t c) {
+    return isPathChar(c) || c == u'?';
+}
 
 // Whether `text` consists of characters `allowed` accepts and %HH escapes.
 bool isEncoded(QStringView text, bool (*allowed)(char16_t)) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c == u'%') {
-            if (i + 2 >= text.size() || !isHexDigit(text[i + 1].unicode()) || !isHexDigit(text[i + 2].unicode()))
+            if (i + 2 >= text.size() || !isHexDigit(text[i + 1].unicode()) ||
+                !isHexDigit(text[i + 2].unicode()))
                 return false;
             i += 2;
         } else if (!allowed(c)) {
@@ -90,8 +109,8 @@ std::optional<UrlParts> split(QStringView url) {
     const qsizetype colon = rest.indexOf(u':');
     if (colon >= 0) {
         const QStringView beforeColon = rest.first(colon);
-        const bool colonInFirstSegment = !beforeColon.contains(u'/') && !beforeColon.contains(u'?')
-                                         && !beforeColon.contains(u'#');
+        const bool colonInFirstSegment =
+            !beforeColon.contains(u'/') && !beforeColon.contains(u'?') && !beforeColon.contains(u'#');
         if (colonInFirstSegment) {
             if (!isScheme(beforeColon))
                 return std::nullopt;
@@ -186,10 +205,7 @@ std::optional<bool> truthOf(const std::optional<QString>& text) {
     return *text == u"on" || *text == u"1" || *text == u"true";
 }
 
-template <typename... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
+template <typename... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
 
 } // namespace
 
