@@ -28,7 +28,13 @@ bool startInBackground(QDBusConnection& bus) {
     QEventLoop loop;
     QObject::connect(&watcher, &QDBusServiceWatcher::serviceRegistered, &loop, &QEventLoop::quit);
     QTimer::singleShot(startTimeout, &loop, &QEventLoop::quit);
-    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {}))
+    // The program outlives this command: it must not hold on to the caller's terminal or pipes.
+    QProcess program;
+    program.setProgram(QCoreApplication::applicationFilePath());
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.setStandardErrorFile(QProcess::nullDevice());
+    if (!program.startDetached())
         return false;
     if (!isRunning(bus))
         loop.exec();

@@ -17,8 +17,9 @@ TEST_P(VerbTest, ParsesTheVerb) {
     const auto* verb = std::get_if<Verb>(&invocation);
     ASSERT_TRUE(verb) << GetParam().arguments.join(' ').toStdString();
     EXPECT_EQ(verb->kind, GetParam().kind);
-    if (verb->kind == Verb::Kind::KeepAwake)
+    if (verb->kind == Verb::Kind::KeepAwake) {
         EXPECT_EQ(verb->hours, GetParam().hours);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Verbs, VerbTest,

@@ -218,19 +218,25 @@ class GlowmereTest(dbusmock.DBusTestCase):
         self.assertIn('Usage:', unknown.stderr)
         self.assertEqual(self.glowmere('keep-awake', 'lots').returncode, 2)
 
+        # Malformed URLs only tick, a malformed truth value reads as false, and a malformed hours
+        # value starts the 12-hour fallback.
         odd_urls = ['glowmere://start?hours=%zz', 'glowmere:///', 'glowmere://[::1', 'glowmere://%00%ff?x=%',
-                    'glowmere://settings?screen=%E2%80', 'glowmere://' + 'x' * 100_000]
+                    'glowmere://settings?screen=%E2%80', 'glowmere://' + 'x' * 100_000, 'glowmere://start?hours=abc']
         self.assertEqual(self.glowmere(*odd_urls).returncode, 0)
-        wait_for(lambda: 'level: screenAndSystem' in self.events(), 'the start with a malformed hours value')
+        wait_for(lambda: 'level: systemOnly' in self.events(), 'the start with a malformed hours value')
+        self.assertEqual(len(self.events()), 2)
+        self.assertFalse(self.status()['keepScreenOn'])
         self.assertTrue(self.status()['summary'].startswith('Awake (11h 59m left)'), self.status()['summary'])
 
         glowmere = self.session.get_object(BUS_NAME, OBJECT_PATH)
         with self.assertRaises(dbus.exceptions.DBusException):
             glowmere.KeepAwake('two', dbus_interface=BUS_NAME, signature='s')
         with self.assertRaises(dbus.exceptions.DBusException):
-            glowmere.Open(dbus.Array([1, 2], signature='i'), {}, dbus_interface='org.freedesktop.Application')
-        glowmere.ActivateAction('no-such-action', dbus.Array([], signature='v'), {},
-                                dbus_interface='org.freedesktop.Application')
+            glowmere.Open(dbus.Array([1, 2], signature='i'), {}, dbus_interface='org.freedesktop.Application',
+                          signature='aia{sv}')
+        with self.assertRaises(dbus.exceptions.DBusException):
+            glowmere.ActivateAction('no-such-action', dbus.Array([], signature='v'), {},
+                                    dbus_interface='org.freedesktop.Application')
         glowmere.KeepAwake(float('nan'), dbus_interface=BUS_NAME)
         answer = glowmere.GetStatus(dbus_interface=BUS_NAME)
         self.assertTrue(answer.startswith('Awake (indefinitely)'), answer)
