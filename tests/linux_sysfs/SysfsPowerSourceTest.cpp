@@ -12,18 +12,25 @@ public:
     static Expect onMains() { return Expect(true); }
     static Expect onBattery() { return Expect(false); }
 
-    Expect percent(int value) const { return with([&](PowerReading& r) { r.batteryPercent = value; }); }
-    Expect charging() const { return with([](PowerReading& r) { r.isCharging = true; }); }
-    Expect minutes(int value) const { return with([&](PowerReading& r) { r.minutesToEmpty = value; }); }
-    Expect tempC(double value) const { return with([&](PowerReading& r) { r.batteryTempC = value; }); }
+    Expect percent(int value) const {
+        return with([&](PowerReading& r) { r.batteryPercent = value; });
+    }
+    Expect charging() const {
+        return with([](PowerReading& r) { r.isCharging = true; });
+    }
+    Expect minutes(int value) const {
+        return with([&](PowerReading& r) { r.minutesToEmpty = value; });
+    }
+    Expect tempC(double value) const {
+        return with([&](PowerReading& r) { r.batteryTempC = value; });
+    }
 
     operator PowerReading() const { return m_reading; }
 
 private:
     explicit Expect(bool onACPower) { m_reading.onACPower = onACPower; }
 
-    template <typename Change>
-    Expect with(Change change) const {
+    template <typename Change> Expect with(Change change) const {
         Expect copy = *this;
         change(copy.m_reading);
         return copy;
@@ -32,8 +39,12 @@ private:
     PowerReading m_reading;
 };
 
-QString bat0(const char* attribute) { return QStringLiteral("class/power_supply/BAT0/") + QLatin1String(attribute); }
-QString bat1(const char* attribute) { return QStringLiteral("class/power_supply/BAT1/") + QLatin1String(attribute); }
+QString bat0(const char* attribute) {
+    return QStringLiteral("class/power_supply/BAT0/") + QLatin1String(attribute);
+}
+QString bat1(const char* attribute) {
+    return QStringLiteral("class/power_supply/BAT1/") + QLatin1String(attribute);
+}
 
 struct FixtureCase {
     const char* name;
@@ -55,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     Machines, SysfsPowerSourceFixture,
     testing::Values(
         // 41 of 50 Wh while drawing 8.2 W: five hours. The now/full pair wins over capacity.
-        FixtureCase{"LaptopOnBatteryEnergy", "laptop-energy",
-                    Expect::onBattery().percent(82).minutes(300)},
+        FixtureCase{"LaptopOnBatteryEnergy", "laptop-energy", Expect::onBattery().percent(82).minutes(300)},
         // Charge counters; the gauge reports the drain as a negative current; temp in tenths.
         FixtureCase{"LaptopOnBatteryCharge", "laptop-charge",
                     Expect::onBattery().percent(50).minutes(120).tempC(31.2)},
@@ -69,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Expect::onBattery().percent(77).minutes(120)},
         // A full charge of 0 makes the pair unusable, so capacity gives the percentage; the hwmon
         // sensor named after the battery gives the temperature, not the processor's.
-        FixtureCase{"FullChargeZero", "battery-full-zero",
-                    Expect::onBattery().percent(64).tempC(29.5)}),
+        FixtureCase{"FullChargeZero", "battery-full-zero", Expect::onBattery().percent(64).tempC(29.5)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct EdgeCase {
@@ -114,9 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {bat0("status"), "Charging"},
                   {bat0("temp"), "305"}},
                  Expect::onBattery().charging().tempC(30.5)},
-        EdgeCase{"TimeToEmptyNegativeGivesNoMinutes",
-                 {{bat0("type"), battery}, {bat0("status"), "Discharging"}, {bat0("time_to_empty_now"), "-1"}},
-                 Expect::onBattery()},
+        EdgeCase{
+            "TimeToEmptyNegativeGivesNoMinutes",
+            {{bat0("type"), battery}, {bat0("status"), "Discharging"}, {bat0("time_to_empty_now"), "-1"}},
+            Expect::onBattery()},
         EdgeCase{"TimeToEmptyZeroFallsBackToTheDrain",
                  {{bat0("type"), battery},
                   {bat0("status"), "Discharging"},
@@ -138,9 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {bat0("energy_now"), "30000000"},
                   {bat0("power_now"), "0"}},
                  Expect::onBattery()},
-        EdgeCase{"TemperatureZeroIsNone",
-                 {{bat0("type"), battery}, {bat0("temp"), "0"}},
-                 Expect::onBattery()},
+        EdgeCase{
+            "TemperatureZeroIsNone", {{bat0("type"), battery}, {bat0("temp"), "0"}}, Expect::onBattery()},
         EdgeCase{"NotPresentIsNoBattery",
                  {{bat0("type"), battery}, {bat0("present"), "0"}, {bat0("capacity"), "50"}},
                  Expect::onMains()},

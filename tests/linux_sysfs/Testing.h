@@ -10,7 +10,9 @@
 #include <ostream>
 #include <string>
 
-inline void PrintTo(ThermalState state, std::ostream* out) { *out << thermalLabel(state).toStdString(); }
+inline void PrintTo(ThermalState state, std::ostream* out) {
+    *out << thermalLabel(state).toStdString();
+}
 
 inline void PrintTo(const ThermalLevels& levels, std::ostream* out) {
     *out << "{reached " << thermalLabel(levels.reached).toStdString() << ", retained "
@@ -18,10 +20,13 @@ inline void PrintTo(const ThermalLevels& levels, std::ostream* out) {
 }
 
 inline void PrintTo(const PowerReading& reading, std::ostream* out) {
-    const auto optional = [](const auto& value) { return value ? std::to_string(*value) : std::string("none"); };
+    const auto optional = [](const auto& value) {
+        return value ? std::to_string(*value) : std::string("none");
+    };
     *out << "{percent " << optional(reading.batteryPercent) << ", charging " << reading.isCharging << ", AC "
          << reading.onACPower << ", minutes " << optional(reading.minutesToEmpty) << ", temp "
-         << optional(reading.batteryTempC) << ", thermal " << thermalLabel(reading.thermal).toStdString() << "}";
+         << optional(reading.batteryTempC) << ", thermal " << thermalLabel(reading.thermal).toStdString()
+         << "}";
 }
 
 // Runs the event loop until `done` holds or `limit` has passed; true when it held. A bound on

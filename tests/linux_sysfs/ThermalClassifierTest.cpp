@@ -1,5 +1,5 @@
-#include "Testing.h"
 #include "ThermalClassifier.h"
+#include "Testing.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +29,16 @@ struct ClassifyCase {
 
 class ThermalClassifierTable : public testing::TestWithParam<ClassifyCase> {};
 
-TEST_P(ThermalClassifierTable, Classifies) { EXPECT_EQ(classifyThermal(GetParam().snapshot), GetParam().expected); }
+TEST_P(ThermalClassifierTable, Classifies) {
+    EXPECT_EQ(classifyThermal(GetParam().snapshot), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Causes, ThermalClassifierTable,
     testing::Values(
         ClassifyCase{"NoData", {}, {N, N}},
         ClassifyCase{"ZoneWithoutTemperature", zoneAt(std::nullopt), {N, N}},
-        ClassifyCase{"Cool", zoneAt(50), {N, N}},
-        ClassifyCase{"ClearOfActiveTripMargin", zoneAt(67), {N, N}},
+        ClassifyCase{"Cool", zoneAt(50), {N, N}}, ClassifyCase{"ClearOfActiveTripMargin", zoneAt(67), {N, N}},
         ClassifyCase{"WithinMarginBelowActiveTrip", zoneAt(67.5), {N, F}},
         ClassifyCase{"OnActiveTripIsNotAbove", zoneAt(70), {N, F}},
         ClassifyCase{"AboveActiveTrip", zoneAt(70.5), {F, F}},
@@ -57,9 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClassifyCase{"ProcessorThrottled", {.zones = {}, .processorThrottled = true}, {S, S}},
         ClassifyCase{"FanRunning", {.zones = {}, .fanRunning = true}, {F, F}},
         ClassifyCase{"AlarmAboveCoolZone", {.zones = {{50, acpiTrips}}, .maxAlarm = true}, {S, S}},
-        ClassifyCase{"HottestZoneWins",
-                     {.zones = {{50, acpiTrips}, {95, {{Kind::Passive, 90}}}, {40, {}}}},
-                     {S, S}}),
+        ClassifyCase{
+            "HottestZoneWins", {.zones = {{50, acpiTrips}, {95, {{Kind::Passive, 90}}}, {40, {}}}}, {S, S}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -9,8 +9,7 @@
 
 namespace {
 
-template <typename T>
-QByteArray bytes(const T& value) {
+template <typename T> QByteArray bytes(const T& value) {
     return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
@@ -22,15 +21,15 @@ QByteArray attribute(quint16 type, const QByteArray& payload) {
 }
 
 QByteArray group(quint16 index, const char* name, quint32 id) {
-    return attribute(index, attribute(CTRL_ATTR_MCAST_GRP_NAME, QByteArray(name, qstrlen(name) + 1))
-                                + attribute(CTRL_ATTR_MCAST_GRP_ID, bytes(id)));
+    return attribute(index, attribute(CTRL_ATTR_MCAST_GRP_NAME, QByteArray(name, qstrlen(name) + 1)) +
+                                attribute(CTRL_ATTR_MCAST_GRP_ID, bytes(id)));
 }
 
 // The kernel's answer to CTRL_CMD_GETFAMILY "thermal", reduced to what matters.
 QByteArray familyReply(const QByteArray& groups, quint16 messageType = GENL_ID_CTRL) {
-    const QByteArray attributes = attribute(CTRL_ATTR_FAMILY_ID, bytes(quint16(0x1d)))
-                                + attribute(CTRL_ATTR_FAMILY_NAME, QByteArray("thermal", 8))
-                                + attribute(CTRL_ATTR_MCAST_GROUPS, groups);
+    const QByteArray attributes = attribute(CTRL_ATTR_FAMILY_ID, bytes(quint16(0x1d))) +
+                                  attribute(CTRL_ATTR_FAMILY_NAME, QByteArray("thermal", 8)) +
+                                  attribute(CTRL_ATTR_MCAST_GROUPS, groups);
     nlmsghdr message{};
     message.nlmsg_len = NLMSG_LENGTH(GENL_HDRLEN) + attributes.size();
     message.nlmsg_type = messageType;

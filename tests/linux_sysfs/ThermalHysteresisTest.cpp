@@ -1,5 +1,5 @@
-#include "Testing.h"
 #include "ThermalHysteresis.h"
+#include "Testing.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         HysteresisCase{"FallsOnlyAsFarAsTheReadingsRetain",
                        {{{C, C}, C}, {{S, S}, C}, {{F, S}, S}, {{F, S}, S}}},
         HysteresisCase{"FallsToTheHigherOfTheTwoReadings", {{{C, C}, C}, {{N, N}, C}, {{F, F}, F}}},
-        HysteresisCase{"StepsDownOneStageAtATime",
-                       {{{C, C}, C}, {{S, S}, C}, {{S, S}, S}, {{F, F}, S}, {{F, F}, F}, {{N, N}, F}, {{N, N}, N}}},
+        HysteresisCase{
+            "StepsDownOneStageAtATime",
+            {{{C, C}, C}, {{S, S}, C}, {{S, S}, S}, {{F, F}, S}, {{F, F}, F}, {{N, N}, F}, {{N, N}, N}}},
         HysteresisCase{"RiseDuringAFallCancelsIt",
                        {{{S, S}, S}, {{N, N}, S}, {{C, C}, C}, {{N, N}, C}, {{N, N}, N}}}),
     [](const auto& info) { return std::string(info.param.name); });

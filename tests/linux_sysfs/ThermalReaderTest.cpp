@@ -1,7 +1,7 @@
+#include "ThermalReader.h"
 #include "SysfsPowerSource.h"
 #include "SysfsTree.h"
 #include "Testing.h"
-#include "ThermalReader.h"
 #include "ThermalWatcher.h"
 
 #include <gtest/gtest.h>
@@ -42,13 +42,14 @@ TEST_P(ThermalReaderLevels, FirstReading) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ThermalReaderLevels,
     testing::Values(
-        LevelCase{"AsShipped", {}, N},
-        LevelCase{"AboveActiveTrip", {{acpiZoneTemp, "70500"}}, F},
+        LevelCase{"AsShipped", {}, N}, LevelCase{"AboveActiveTrip", {{acpiZoneTemp, "70500"}}, F},
         LevelCase{"OnPassiveTrip", {{acpiZoneTemp, "90000"}}, S},
         LevelCase{"OnHotTrip", {{acpiZoneTemp, "100000"}}, C},
         LevelCase{"FanRunning", {{QStringLiteral("class/thermal/cooling_device1/cur_state"), "1"}}, F},
-        LevelCase{"ProcessorThrottled", {{QStringLiteral("class/thermal/cooling_device0/cur_state"), "2"}}, S},
-        LevelCase{"PowerclampInjecting", {{QStringLiteral("class/thermal/cooling_device2/cur_state"), "50"}}, S},
+        LevelCase{
+            "ProcessorThrottled", {{QStringLiteral("class/thermal/cooling_device0/cur_state"), "2"}}, S},
+        LevelCase{
+            "PowerclampInjecting", {{QStringLiteral("class/thermal/cooling_device2/cur_state"), "50"}}, S},
         LevelCase{"MaxAlarm", {{QStringLiteral("class/hwmon/hwmon0/temp1_max_alarm"), "1"}}, S},
         LevelCase{"CriticalAlarm", {{critAlarm, "1"}}, C},
         LevelCase{"GarbageTemperature", {{acpiZoneTemp, "warm"}}, N},
@@ -56,9 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{QStringLiteral("class/thermal/thermal_zone1/trip_point_0_type"), "tepid"},
                    {QStringLiteral("class/thermal/thermal_zone1/trip_point_0_temp"), "30000"}},
                   N},
-        LevelCase{"TripWithoutTemperature",
-                  {{QStringLiteral("class/thermal/thermal_zone0/trip_point_3_temp"), ""}, {acpiZoneTemp, "75000"}},
-                  N}),
+        LevelCase{
+            "TripWithoutTemperature",
+            {{QStringLiteral("class/thermal/thermal_zone0/trip_point_3_temp"), ""}, {acpiZoneTemp, "75000"}},
+            N}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ThermalReader, NoThermalDataIsNominal) {
@@ -74,7 +76,8 @@ TEST(ThermalReader, SkipsUnusedTripsAndUnrelatedCoolingDevices) {
     EXPECT_EQ(snapshot.zones[0].tempC, 50.0);
     EXPECT_EQ(snapshot.zones[0].trips.size(), 4u);
     EXPECT_TRUE(snapshot.zones[1].trips.empty());
-    EXPECT_FALSE(snapshot.processorThrottled || snapshot.fanRunning || snapshot.maxAlarm || snapshot.criticalAlarm);
+    EXPECT_FALSE(snapshot.processorThrottled || snapshot.fanRunning || snapshot.maxAlarm ||
+                 snapshot.criticalAlarm);
 }
 
 struct Reading {
@@ -87,7 +90,8 @@ void expectSequence(const QString& file, const std::vector<Reading>& readings) {
     ThermalReader reader(tree.root());
     for (const Reading& reading : readings) {
         tree.write(file, reading.milliDegrees);
-        EXPECT_EQ(reader.update(), reading.expected) << file.toStdString() << " = " << reading.milliDegrees.toStdString();
+        EXPECT_EQ(reader.update(), reading.expected)
+            << file.toStdString() << " = " << reading.milliDegrees.toStdString();
     }
 }
 
@@ -105,7 +109,8 @@ TEST(ThermalReader, ComesDownOneTripAtATimeWithTwoClearReadings) {
 }
 
 TEST(ThermalReader, SittingOnAPassiveTripDoesNotFlap) {
-    expectSequence(acpiZoneTemp, {{"90100", S}, {"89900", S}, {"90000", S}, {"89500", S}, {"89900", S}, {"88000", S}});
+    expectSequence(acpiZoneTemp,
+                   {{"90100", S}, {"89900", S}, {"90000", S}, {"89500", S}, {"89900", S}, {"88000", S}});
 }
 
 TEST(ThermalReader, AlarmClearsAfterTwoReadingsWithoutIt) {

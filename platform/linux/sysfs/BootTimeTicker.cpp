@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <utility>
 
+BootTimeTicker::BootTimeTicker() = default;
+
 BootTimeTicker::~BootTimeTicker() {
     m_notifier.reset();
     if (m_fd >= 0)

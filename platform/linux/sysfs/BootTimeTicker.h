@@ -13,7 +13,7 @@ class QSocketNotifier;
 // however many intervals were missed. Main thread only; ticks need a running event loop.
 class BootTimeTicker : public Ticker {
 public:
-    BootTimeTicker() = default;
+    BootTimeTicker();
     ~BootTimeTicker() override;
     BootTimeTicker(const BootTimeTicker&) = delete;
     BootTimeTicker& operator=(const BootTimeTicker&) = delete;

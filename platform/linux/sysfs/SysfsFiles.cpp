@@ -55,8 +55,8 @@ QStringList files(const QString& dir, const QString& nameFilter) {
 
 std::optional<int> roundedInt(double value) {
     const double rounded = std::round(value);
-    if (!std::isfinite(rounded) || rounded < std::numeric_limits<int>::min()
-        || rounded > std::numeric_limits<int>::max())
+    if (!std::isfinite(rounded) || rounded < std::numeric_limits<int>::min() ||
+        rounded > std::numeric_limits<int>::max())
         return std::nullopt;
     return static_cast<int>(rounded);
 }

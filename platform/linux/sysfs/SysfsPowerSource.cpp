@@ -10,7 +10,9 @@ namespace {
 using sysfs::readInteger;
 using sysfs::readText;
 
-QString attribute(const QString& dir, const char* name) { return dir + QLatin1Char('/') + QLatin1String(name); }
+QString attribute(const QString& dir, const char* name) {
+    return dir + QLatin1Char('/') + QLatin1String(name);
+}
 
 bool isExternalSupply(const QString& type) {
     return type == QLatin1String("Mains") || type.startsWith(QLatin1String("USB"));
@@ -57,12 +59,14 @@ std::optional<int> drainMinutes(const QString& dir, const char* stored, const ch
     const std::optional<qint64> drain = readInteger(attribute(dir, rate));
     if (!charge || !drain || *drain == 0)
         return std::nullopt;
-    return positive(sysfs::roundedInt(static_cast<double>(*charge) / std::abs(static_cast<double>(*drain)) * 60.0));
+    return positive(
+        sysfs::roundedInt(static_cast<double>(*charge) / std::abs(static_cast<double>(*drain)) * 60.0));
 }
 
 std::optional<int> minutesToEmpty(const QString& dir, bool discharging) {
     if (const std::optional<qint64> seconds = readInteger(attribute(dir, "time_to_empty_now"))) {
-        if (const std::optional<int> minutes = positive(sysfs::roundedInt(static_cast<double>(*seconds) / 60.0)))
+        if (const std::optional<int> minutes =
+                positive(sysfs::roundedInt(static_cast<double>(*seconds) / 60.0)))
             return minutes;
     }
     if (!discharging)
@@ -91,12 +95,14 @@ void readBattery(const QString& dir, PowerReading& reading) {
         reading.batteryTempC = tempC;
 }
 
-bool namesBattery(const QString& name) { return name.contains(QLatin1String("bat"), Qt::CaseInsensitive); }
+bool namesBattery(const QString& name) {
+    return name.contains(QLatin1String("bat"), Qt::CaseInsensitive);
+}
 
 // A thermal zone or hwmon sensor named after the battery (both in millidegrees).
 std::optional<double> batterySensorTemperature(const QString& root) {
-    for (const QString& zone : sysfs::subdirectories(root + QLatin1String("/class/thermal"),
-                                                     QStringLiteral("thermal_zone*"))) {
+    for (const QString& zone :
+         sysfs::subdirectories(root + QLatin1String("/class/thermal"), QStringLiteral("thermal_zone*"))) {
         if (!namesBattery(readText(attribute(zone, "type")).value_or(QString())))
             continue;
         if (const std::optional<double> tempC = positiveTemperature(attribute(zone, "temp"), 1000.0))

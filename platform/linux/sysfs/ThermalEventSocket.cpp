@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -17,8 +18,7 @@ constexpr char familyName[] = "thermal";
 constexpr char eventGroup[] = "event";
 constexpr int replyTimeoutMs = 500;
 
-template <typename Header>
-std::optional<Header> header(QByteArrayView data) {
+template <typename Header> std::optional<Header> readAs(QByteArrayView data) {
     if (data.size() < qsizetype(sizeof(Header)))
         return std::nullopt;
     Header value;
@@ -27,9 +27,8 @@ std::optional<Header> header(QByteArrayView data) {
 }
 
 // Calls visit(type, payload) for each well-formed netlink attribute in `data`.
-template <typename Visit>
-void forEachAttribute(QByteArrayView data, Visit visit) {
-    while (const std::optional<nlattr> attr = header<nlattr>(data)) {
+template <typename Visit> void forEachAttribute(QByteArrayView data, Visit visit) {
+    while (const std::optional<nlattr> attr = readAs<nlattr>(data)) {
         if (attr->nla_len < NLA_HDRLEN || attr->nla_len > data.size())
             return;
         visit(attr->nla_type & NLA_TYPE_MASK, data.sliced(NLA_HDRLEN, attr->nla_len - NLA_HDRLEN));
@@ -78,12 +77,13 @@ std::optional<quint32> joinEventGroup(int fd) {
 } // namespace
 
 std::optional<quint32> multicastGroupId(QByteArrayView reply, QByteArrayView group) {
-    const std::optional<nlmsghdr> message = header<nlmsghdr>(reply);
-    if (!message || message->nlmsg_type != GENL_ID_CTRL || message->nlmsg_len > reply.size()
-        || message->nlmsg_len < NLMSG_LENGTH(GENL_HDRLEN))
+    const std::optional<nlmsghdr> message = readAs<nlmsghdr>(reply);
+    if (!message || message->nlmsg_type != GENL_ID_CTRL || message->nlmsg_len > reply.size() ||
+        message->nlmsg_len < NLMSG_LENGTH(GENL_HDRLEN))
         return std::nullopt;
     std::optional<quint32> id;
-    const QByteArrayView attributes = reply.sliced(NLMSG_LENGTH(GENL_HDRLEN), message->nlmsg_len - NLMSG_LENGTH(GENL_HDRLEN));
+    const QByteArrayView attributes =
+        reply.sliced(NLMSG_LENGTH(GENL_HDRLEN), message->nlmsg_len - NLMSG_LENGTH(GENL_HDRLEN));
     forEachAttribute(attributes, [&](int type, QByteArrayView groups) {
         if (type != CTRL_ATTR_MCAST_GROUPS)
             return;
@@ -94,7 +94,7 @@ std::optional<quint32> multicastGroupId(QByteArrayView reply, QByteArrayView gro
                 if (field == CTRL_ATTR_MCAST_GRP_NAME)
                     name = value.chopped(value.endsWith('\0') ? 1 : 0);
                 else if (field == CTRL_ATTR_MCAST_GRP_ID)
-                    entryId = header<quint32>(value);
+                    entryId = readAs<quint32>(value);
             });
             if (name == group && entryId)
                 id = entryId;

@@ -41,12 +41,14 @@ ThermalZone readZone(const QString& dir) {
 }
 
 bool isProcessorCooling(const QString& type) {
-    return type.compare(QLatin1String("Processor"), Qt::CaseInsensitive) == 0
-        || type.contains(QLatin1String("powerclamp"), Qt::CaseInsensitive)
-        || type.contains(QLatin1String("cpufreq"), Qt::CaseInsensitive);
+    return type.compare(QLatin1String("Processor"), Qt::CaseInsensitive) == 0 ||
+           type.contains(QLatin1String("powerclamp"), Qt::CaseInsensitive) ||
+           type.contains(QLatin1String("cpufreq"), Qt::CaseInsensitive);
 }
 
-bool isFanCooling(const QString& type) { return type.contains(QLatin1String("fan"), Qt::CaseInsensitive); }
+bool isFanCooling(const QString& type) {
+    return type.contains(QLatin1String("fan"), Qt::CaseInsensitive);
+}
 
 void readCoolingDevice(const QString& dir, ThermalSnapshot& snapshot) {
     const std::optional<QString> type = sysfs::readText(dir + QLatin1String("/type"));
@@ -76,7 +78,8 @@ ThermalSnapshot readThermalSnapshot(const QString& sysRoot) {
     for (const QString& dir : sysfs::subdirectories(thermal, QStringLiteral("cooling_device*")))
         readCoolingDevice(dir, snapshot);
     for (const QString& dir : sysfs::subdirectories(sysRoot + QLatin1String("/class/hwmon"))) {
-        snapshot.criticalAlarm = snapshot.criticalAlarm || anyAlarmSet(dir, QStringLiteral("temp*_crit_alarm"));
+        snapshot.criticalAlarm =
+            snapshot.criticalAlarm || anyAlarmSet(dir, QStringLiteral("temp*_crit_alarm"));
         snapshot.maxAlarm = snapshot.maxAlarm || anyAlarmSet(dir, QStringLiteral("temp*_max_alarm"));
     }
     return snapshot;
@@ -85,4 +88,6 @@ ThermalSnapshot readThermalSnapshot(const QString& sysRoot) {
 ThermalReader::ThermalReader(QString sysRoot)
     : m_root(std::move(sysRoot)) {}
 
-ThermalState ThermalReader::update() { return m_hysteresis.update(classifyThermal(readThermalSnapshot(m_root))); }
+ThermalState ThermalReader::update() {
+    return m_hysteresis.update(classifyThermal(readThermalSnapshot(m_root)));
+}

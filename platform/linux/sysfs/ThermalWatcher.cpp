@@ -17,7 +17,9 @@ void ThermalWatcher::start(std::chrono::milliseconds interval) {
     }
 }
 
-bool ThermalWatcher::listensToKernelEvents() const { return m_events && m_events->isOpen(); }
+bool ThermalWatcher::listensToKernelEvents() const {
+    return m_events && m_events->isOpen();
+}
 
 void ThermalWatcher::poll() {
     const ThermalState before = m_reader.state();
