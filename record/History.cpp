@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -284,32 +285,32 @@ QList<History::Sample> History::samples(const QDateTime& since) const {
 
 History::Stats History::stats(const std::optional<QDateTime>& since) const {
     const qint64 now = msecs(m_clock.now());
-    const std::optional<qint64> from = since ? std::optional(msecs(*since)) : std::nullopt;
-    const auto inPeriod = [&from](qint64 time) { return !from || time >= *from; };
+    // All time starts before any date.
+    const qint64 from = since ? msecs(*since) : std::numeric_limits<qint64>::min();
     Stats stats;
 
     const std::vector<Span> spans = visibleSpans(m_sessions, now);
     qint64 keptAwake = 0;
     qint64 longest = 0;
     for (const Span& span : spans) {
-        if (!inPeriod(span.end))
+        if (span.end < from)
             continue;
         ++stats.sessionCount;
-        keptAwake += std::max<qint64>(0, span.end - std::max(span.start, from.value_or(span.start)));
+        keptAwake += std::max<qint64>(0, span.end - std::max(span.start, from));
         longest = std::max(longest, span.end - span.start);
     }
     stats.keptAwake = static_cast<double>(keptAwake) / 1000.0;
     stats.longestSession = static_cast<double>(longest) / 1000.0;
 
     for (const Save& save : savesWithin(m_saves, spans)) {
-        if (!inPeriod(msecs(save.start)))
+        if (msecs(save.start) < from)
             continue;
         ++stats.saveCount;
         stats.coolDownCount += save.severity == Save::Severity::CooledDown;
     }
 
     for (const Sample& sample : m_samples) {
-        if (!inPeriod(msecs(sample.date)))
+        if (msecs(sample.date) < from)
             continue;
         if (sample.tempC)
             stats.peakTempC = std::max(stats.peakTempC.value_or(*sample.tempC), *sample.tempC);
