@@ -151,20 +151,22 @@ TEST_P(AutomationActions, RunTheIntent) {
 const QString invalidArgs = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
 constexpr double twoHoursLessAMinute = 2.0 - 1.0 / 60;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Actions, AutomationActions,
     testing::Values(
-        ActionCase{"KeepAwakeDefaultsTo12Hours", "keep-awake", {}, {}, true, 12.0, true},
-        ActionCase{"KeepAwakeHours", "keep-awake", {1.5}, {}, true, 1.5, true},
-        ActionCase{"KeepAwakeIntegerHours", "keep-awake", {8}, {}, true, 8.0, true},
-        ActionCase{"KeepAwakeZero", "keep-awake", {0.0}, {}, true, std::nullopt, true},
-        ActionCase{
-            "KeepAwakeRefusesText", "keep-awake", {"8"}, invalidArgs, true, twoHoursLessAMinute, false},
-        ActionCase{"LetSleep", "let-sleep", {}, {}, false, std::nullopt, false},
-        ActionCase{"Status", "status", {}, {}, true, twoHoursLessAMinute, true},
-        ActionCase{"UnknownActionIsRefused", "sleep", {}, invalidArgs, true, twoHoursLessAMinute, false},
-        ActionCase{"NamesAreCaseSensitive", "Let-Sleep", {}, invalidArgs, true, twoHoursLessAMinute, false}),
+        //         name                          action        parameter error        running hours left           reads power
+        ActionCase{"KeepAwakeDefaultsTo12Hours", "keep-awake", {},       {},          true,   12.0,                true},
+        ActionCase{"KeepAwakeHours",             "keep-awake", {1.5},    {},          true,   1.5,                 true},
+        ActionCase{"KeepAwakeIntegerHours",      "keep-awake", {8},      {},          true,   8.0,                 true},
+        ActionCase{"KeepAwakeZero",              "keep-awake", {0.0},    {},          true,   std::nullopt,        true},
+        ActionCase{"KeepAwakeRefusesText",       "keep-awake", {"8"},    invalidArgs, true,   twoHoursLessAMinute, false},
+        ActionCase{"LetSleep",                   "let-sleep",  {},       {},          false,  std::nullopt,        false},
+        ActionCase{"Status",                     "status",     {},       {},          true,   twoHoursLessAMinute, true},
+        ActionCase{"UnknownActionIsRefused",     "sleep",      {},       invalidArgs, true,   twoHoursLessAMinute, false},
+        ActionCase{"NamesAreCaseSensitive",      "Let-Sleep",  {},       invalidArgs, true,   twoHoursLessAMinute, false}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct MalformedCall {
     const char* name;

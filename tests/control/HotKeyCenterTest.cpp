@@ -31,22 +31,15 @@ TEST_P(Toggle, FlipsTheSessionThenConfirms) {
     EXPECT_EQ(windows.calls, QStringList{c.confirmation});
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     States, Toggle,
     testing::Values(
-        ToggleCase{"IdleStartsForTheDefaultDuration",
-                   false,
-                   3,
-                   3.0,
-                   {"event started until 12:30 PM"},
-                   "showToggleConfirmation on"},
-        ToggleCase{"IdleWithUntilStoppedDefault",
-                   false,
-                   0,
-                   std::nullopt,
-                   {"event started indefinitely"},
-                   "showToggleConfirmation on"},
-        ToggleCase{"RunningStops", true, 3, std::nullopt, {"event stopped"}, "showToggleConfirmation off"}),
+        //         name                               running  default  hours left    lines                             confirmation
+        ToggleCase{"IdleStartsForTheDefaultDuration", false,   3,       3.0,          {"event started until 12:30 PM"}, "showToggleConfirmation on"},
+        ToggleCase{"IdleWithUntilStoppedDefault",     false,   0,       std::nullopt, {"event started indefinitely"},   "showToggleConfirmation on"},
+        ToggleCase{"RunningStops",                    true,    3,       std::nullopt, {"event stopped"},                "showToggleConfirmation off"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 } // namespace

@@ -60,99 +60,126 @@ TEST_P(URLParse, GivesTheCommand) {
 }
 
 // The hours value: a locale-independent decimal number using all of the text, else 12.
-INSTANTIATE_TEST_SUITE_P(
-    Hours, URLParse,
-    testing::Values(
-        ParseCase{u"glowmere://start?hours=8", Start{8}}, ParseCase{u"glowmere://start?hours=0", Start{0}},
-        ParseCase{u"glowmere://start?hours=-1", Start{-1}},
-        ParseCase{u"glowmere://start?hours=2.5", Start{2.5}},
-        ParseCase{u"glowmere://start?hours=1e1", Start{10}},
-        ParseCase{u"glowmere://start?hours=25E-1", Start{2.5}},
-        ParseCase{u"glowmere://start?hours=+3", Start{3}},
-        ParseCase{u"glowmere://start?hours=.5", Start{0.5}},
-        ParseCase{u"glowmere://start?hours=5.", Start{5}}, ParseCase{u"glowmere://start?hours=%32", Start{2}},
-        ParseCase{u"glowmere://start?hours=1e999", Start{infinity}},
-        ParseCase{u"glowmere://start?hours=-1e999", Start{-infinity}},
-        ParseCase{u"glowmere://start", Start{12}}, ParseCase{u"glowmere://start?hours", Start{12}},
-        ParseCase{u"glowmere://start?hours=", Start{12}}, ParseCase{u"glowmere://start?hours=abc", Start{12}},
-        ParseCase{u"glowmere://start?hours=%202", Start{12}},
-        ParseCase{u"glowmere://start?hours=%092", Start{12}},
-        ParseCase{u"glowmere://start?hours=2%20", Start{12}},
-        ParseCase{u"glowmere://start?hours=2,5", Start{12}},
-        ParseCase{u"glowmere://start?hours=2h", Start{12}},
-        ParseCase{u"glowmere://start?hours=1e", Start{12}}, ParseCase{u"glowmere://start?hours=.", Start{12}},
-        ParseCase{u"glowmere://start?hours=--1", Start{12}},
-        ParseCase{u"glowmere://start?hours=0x10", Start{12}},
-        ParseCase{u"glowmere://start?hours=inf", Start{12}},
-        ParseCase{u"glowmere://start?hours=nan", Start{12}},
-        ParseCase{u"glowmere://start?hours=%EF%BC%92", Start{12}}, // a full-width digit
-        ParseCase{u"glowmere://start?hours=1&hours=4", Start{1}},
-        ParseCase{u"glowmere://start?hours&hours=4", Start{12}},
-        ParseCase{u"glowmere://start?Hours=4", Start{12}}, ParseCase{u"glowmere://start?h%6Furs=4", Start{4}},
-        ParseCase{u"glowmere://start?x=1&&hours=3&", Start{3}}));
+const ParseCase hoursCases[] = {
+    {u"glowmere://start?hours=8", Start{8}},
+    {u"glowmere://start?hours=0", Start{0}},
+    {u"glowmere://start?hours=-1", Start{-1}},
+    {u"glowmere://start?hours=2.5", Start{2.5}},
+    {u"glowmere://start?hours=1e1", Start{10}},
+    {u"glowmere://start?hours=25E-1", Start{2.5}},
+    {u"glowmere://start?hours=+3", Start{3}},
+    {u"glowmere://start?hours=.5", Start{0.5}},
+    {u"glowmere://start?hours=5.", Start{5}},
+    {u"glowmere://start?hours=%32", Start{2}},
+    {u"glowmere://start?hours=1e999", Start{infinity}},
+    {u"glowmere://start?hours=-1e999", Start{-infinity}},
+    {u"glowmere://start", Start{12}},
+    {u"glowmere://start?hours", Start{12}},
+    {u"glowmere://start?hours=", Start{12}},
+    {u"glowmere://start?hours=abc", Start{12}},
+    {u"glowmere://start?hours=%202", Start{12}},
+    {u"glowmere://start?hours=%092", Start{12}},
+    {u"glowmere://start?hours=2%20", Start{12}},
+    {u"glowmere://start?hours=2,5", Start{12}},
+    {u"glowmere://start?hours=2h", Start{12}},
+    {u"glowmere://start?hours=1e", Start{12}},
+    {u"glowmere://start?hours=.", Start{12}},
+    {u"glowmere://start?hours=--1", Start{12}},
+    {u"glowmere://start?hours=0x10", Start{12}},
+    {u"glowmere://start?hours=inf", Start{12}},
+    {u"glowmere://start?hours=nan", Start{12}},
+    {u"glowmere://start?hours=%EF%BC%92", Start{12}}, // a full-width digit
+    {u"glowmere://start?hours=1&hours=4", Start{1}},
+    {u"glowmere://start?hours&hours=4", Start{12}},
+    {u"glowmere://start?Hours=4", Start{12}},
+    {u"glowmere://start?h%6Furs=4", Start{4}},
+    {u"glowmere://start?x=1&&hours=3&", Start{3}},
+};
+INSTANTIATE_TEST_SUITE_P(Hours, URLParse, testing::ValuesIn(hoursCases));
 
 // The command is the host as written: exact, case-sensitive, escapes kept; the scheme, user,
 // port, path and fragment do not matter.
-INSTANTIATE_TEST_SUITE_P(
-    Commands, URLParse,
-    testing::Values(ParseCase{u"glowmere://stop", Stop{}}, ParseCase{u"glowmere://toggle", Toggle{}},
-                    ParseCase{u"glowmere://welcome", Welcome{}},
-                    ParseCase{u"glowmere://preferences", Preferences{}},
-                    ParseCase{u"glowmere://open", Open{}}, ParseCase{u"glowmere://START", Tick{}},
-                    ParseCase{u"glowmere://Stop", Tick{}}, ParseCase{u"glowmere://st%61rt", Tick{}},
-                    ParseCase{u"glowmere://sleep", Tick{}}, ParseCase{u"glowmere://", Tick{}},
-                    ParseCase{u"glowmere:///stop", Tick{}}, ParseCase{u"glowmere:stop", Tick{}},
-                    ParseCase{u"glowmere:/stop", Tick{}}, ParseCase{u"stop", Tick{}}, ParseCase{u"", Tick{}},
-                    ParseCase{u"//stop", Stop{}}, ParseCase{u"GLOWMERE://stop", Stop{}},
-                    ParseCase{u"other+scheme.x://stop", Stop{}},
-                    ParseCase{u"glowmere://me:secret@start:8080/a/b?hours=3#top", Start{3}},
-                    ParseCase{u"glowmere://stop:", Stop{}}, ParseCase{u"glowmere://stop/", Stop{}},
-                    ParseCase{u"glowmere://stop#", Stop{}}, ParseCase{u"glowmere://stop?", Stop{}},
-                    ParseCase{u"glowmere://[::1]", Tick{}}));
+const ParseCase commandsCases[] = {
+    {u"glowmere://stop", Stop{}},
+    {u"glowmere://toggle", Toggle{}},
+    {u"glowmere://welcome", Welcome{}},
+    {u"glowmere://preferences", Preferences{}},
+    {u"glowmere://open", Open{}},
+    {u"glowmere://START", Tick{}},
+    {u"glowmere://Stop", Tick{}},
+    {u"glowmere://st%61rt", Tick{}},
+    {u"glowmere://sleep", Tick{}},
+    {u"glowmere://", Tick{}},
+    {u"glowmere:///stop", Tick{}},
+    {u"glowmere:stop", Tick{}},
+    {u"glowmere:/stop", Tick{}},
+    {u"stop", Tick{}},
+    {u"", Tick{}},
+    {u"//stop", Stop{}},
+    {u"GLOWMERE://stop", Stop{}},
+    {u"other+scheme.x://stop", Stop{}},
+    {u"glowmere://me:secret@start:8080/a/b?hours=3#top", Start{3}},
+    {u"glowmere://stop:", Stop{}},
+    {u"glowmere://stop/", Stop{}},
+    {u"glowmere://stop#", Stop{}},
+    {u"glowmere://stop?", Stop{}},
+    {u"glowmere://[::1]", Tick{}},
+};
+INSTANTIATE_TEST_SUITE_P(Commands, URLParse, testing::ValuesIn(commandsCases));
 
 // Texts that are not URLs have neither command nor parameters.
-INSTANTIATE_TEST_SUITE_P(
-    NotAURL, URLParse,
-    testing::Values(ParseCase{u"glowmere://stop ", Tick{}}, ParseCase{u" glowmere://stop", Tick{}},
-                    ParseCase{u"glowmere://stop\n", Tick{}}, ParseCase{u"glowmere://st op", Tick{}},
-                    ParseCase{u"glowmere://stop%", Tick{}}, ParseCase{u"glowmere://stop%4", Tick{}},
-                    ParseCase{u"glowmere://stop?x=%zz", Tick{}}, ParseCase{u"glowmere://stop#a#b", Tick{}},
-                    ParseCase{u"glowmere://stop:80x", Tick{}}, ParseCase{u"glowmere://a@b@stop", Tick{}},
-                    ParseCase{u"glowmere://[::1", Tick{}}, ParseCase{u"glowmere://st\u00f6p", Tick{}},
-                    ParseCase{u"glow mere://stop", Tick{}}, ParseCase{u"1glowmere://stop", Tick{}},
-                    ParseCase{u"://stop", Tick{}}, ParseCase{u"glowmere://start?hours=2 ", Tick{}}));
+const ParseCase notAURLCases[] = {
+    {u"glowmere://stop ", Tick{}},
+    {u" glowmere://stop", Tick{}},
+    {u"glowmere://stop\n", Tick{}},
+    {u"glowmere://st op", Tick{}},
+    {u"glowmere://stop%", Tick{}},
+    {u"glowmere://stop%4", Tick{}},
+    {u"glowmere://stop?x=%zz", Tick{}},
+    {u"glowmere://stop#a#b", Tick{}},
+    {u"glowmere://stop:80x", Tick{}},
+    {u"glowmere://a@b@stop", Tick{}},
+    {u"glowmere://[::1", Tick{}},
+    {u"glowmere://st\u00f6p", Tick{}},
+    {u"glow mere://stop", Tick{}},
+    {u"1glowmere://stop", Tick{}},
+    {u"://stop", Tick{}},
+    {u"glowmere://start?hours=2 ", Tick{}},
+};
+INSTANTIATE_TEST_SUITE_P(NotAURL, URLParse, testing::ValuesIn(notAURLCases));
 
 // Values are percent-decoded; '+' is not a space.
-INSTANTIATE_TEST_SUITE_P(
-    Pane, URLParse,
-    testing::Values(ParseCase{u"glowmere://open?pane=activity", Open{QStringLiteral("activity")}},
-                    ParseCase{u"glowmere://open?pane=", Open{QString()}},
-                    ParseCase{u"glowmere://open?pane", Open{}},
-                    ParseCase{u"glowmere://open?pane=a%20b", Open{QStringLiteral("a b")}},
-                    ParseCase{u"glowmere://open?pane=a+b", Open{QStringLiteral("a+b")}},
-                    ParseCase{u"glowmere://open?pane=a=b?c/d", Open{QStringLiteral("a=b?c/d")}},
-                    ParseCase{u"glowmere://open?pane=%C3%BCber", Open{QStringLiteral("über")}},
-                    ParseCase{u"glowmere://open?pane=%25s%25n", Open{QStringLiteral("%s%n")}},
-                    ParseCase{u"glowmere://open?pane=overview&pane=activity",
-                              Open{QStringLiteral("overview")}}));
+const ParseCase paneCases[] = {
+    {u"glowmere://open?pane=activity", Open{QStringLiteral("activity")}},
+    {u"glowmere://open?pane=", Open{QString()}},
+    {u"glowmere://open?pane", Open{}},
+    {u"glowmere://open?pane=a%20b", Open{QStringLiteral("a b")}},
+    {u"glowmere://open?pane=a+b", Open{QStringLiteral("a+b")}},
+    {u"glowmere://open?pane=a=b?c/d", Open{QStringLiteral("a=b?c/d")}},
+    {u"glowmere://open?pane=%C3%BCber", Open{QStringLiteral("über")}},
+    {u"glowmere://open?pane=%25s%25n", Open{QStringLiteral("%s%n")}},
+    {u"glowmere://open?pane=overview&pane=activity", Open{QStringLiteral("overview")}},
+};
+INSTANTIATE_TEST_SUITE_P(Pane, URLParse, testing::ValuesIn(paneCases));
 
 // Truth is exactly "on", "1" or "true"; a setting without a value stays as it is.
-INSTANTIATE_TEST_SUITE_P(
-    Settings, URLParse,
-    testing::Values(ParseCase{u"glowmere://settings", Settings{}},
-                    ParseCase{u"glowmere://settings?screen=true", Settings{true, {}}},
-                    ParseCase{u"glowmere://settings?screen=on", Settings{true, {}}},
-                    ParseCase{u"glowmere://settings?screen=1", Settings{true, {}}},
-                    ParseCase{u"glowmere://settings?heatguard=no", Settings{{}, false}},
-                    ParseCase{u"glowmere://settings?screen=off&heatguard=1", Settings{false, true}},
-                    ParseCase{u"glowmere://settings?heatguard=on&screen=on", Settings{true, true}},
-                    ParseCase{u"glowmere://settings?screen=On", Settings{false, {}}},
-                    ParseCase{u"glowmere://settings?screen=TRUE", Settings{false, {}}},
-                    ParseCase{u"glowmere://settings?screen=yes", Settings{false, {}}},
-                    ParseCase{u"glowmere://settings?screen=", Settings{false, {}}},
-                    ParseCase{u"glowmere://settings?screen=%20on", Settings{false, {}}},
-                    ParseCase{u"glowmere://settings?screen", Settings{}},
-                    ParseCase{u"glowmere://settings?Screen=on&HeatGuard=on", Settings{}}));
+const ParseCase settingsCases[] = {
+    {u"glowmere://settings", Settings{}},
+    {u"glowmere://settings?screen=true", Settings{true, {}}},
+    {u"glowmere://settings?screen=on", Settings{true, {}}},
+    {u"glowmere://settings?screen=1", Settings{true, {}}},
+    {u"glowmere://settings?heatguard=no", Settings{{}, false}},
+    {u"glowmere://settings?screen=off&heatguard=1", Settings{false, true}},
+    {u"glowmere://settings?heatguard=on&screen=on", Settings{true, true}},
+    {u"glowmere://settings?screen=On", Settings{false, {}}},
+    {u"glowmere://settings?screen=TRUE", Settings{false, {}}},
+    {u"glowmere://settings?screen=yes", Settings{false, {}}},
+    {u"glowmere://settings?screen=", Settings{false, {}}},
+    {u"glowmere://settings?screen=%20on", Settings{false, {}}},
+    {u"glowmere://settings?screen", Settings{}},
+    {u"glowmere://settings?Screen=on&HeatGuard=on", Settings{}},
+};
+INSTANTIATE_TEST_SUITE_P(Settings, URLParse, testing::ValuesIn(settingsCases));
 
 class URLExecute : public testing::Test, public ControllerFixture {};
 
@@ -182,26 +209,21 @@ TEST_P(URLSession, ChangesTheSession) {
     EXPECT_TRUE(windows.calls.isEmpty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Commands, URLSession,
     testing::Values(
-        SessionCase{"StartHours", false, Start{8}, true, 8.0, {"event started until 5:30 PM"}},
-        SessionCase{
-            "StartReplacesARunningSession", true, Start{1}, true, 1.0, {"event started until 10:30 AM"}},
-        SessionCase{
-            "StartZeroRunsUntilStopped", false, Start{0}, true, std::nullopt, {"event started indefinitely"}},
-        SessionCase{"StartNegativeRunsUntilStopped",
-                    false,
-                    Start{-1},
-                    true,
-                    std::nullopt,
-                    {"event started indefinitely"}},
-        SessionCase{
-            "StartInfinite", false, Start{infinity}, true, std::nullopt, {"event started indefinitely"}},
-        SessionCase{"StopEndsTheSession", true, Stop{}, false, std::nullopt, {"event stopped"}},
-        SessionCase{"StopWhileIdleLogsNothing", false, Stop{}, false, std::nullopt, {}},
-        SessionCase{"TickKeepsTheSession", true, Tick{}, true, 2.0, {}}),
+        //          name                             running  command          running  hours left    lines
+        SessionCase{"StartHours",                    false,   Start{8},         true,    8.0,          {"event started until 5:30 PM"}},
+        SessionCase{"StartReplacesARunningSession",  true,    Start{1},         true,    1.0,          {"event started until 10:30 AM"}},
+        SessionCase{"StartZeroRunsUntilStopped",     false,   Start{0},         true,    std::nullopt, {"event started indefinitely"}},
+        SessionCase{"StartNegativeRunsUntilStopped", false,   Start{-1},        true,    std::nullopt, {"event started indefinitely"}},
+        SessionCase{"StartInfinite",                 false,   Start{infinity},  true,    std::nullopt, {"event started indefinitely"}},
+        SessionCase{"StopEndsTheSession",            true,    Stop{},           false,   std::nullopt, {"event stopped"}},
+        SessionCase{"StopWhileIdleLogsNothing",      false,   Stop{},           false,   std::nullopt, {}},
+        SessionCase{"TickKeepsTheSession",           true,    Tick{},           true,    2.0,          {}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(URLExecute, TickRefreshesTheReading) {
     const int readsBefore = power.reads;
