@@ -75,8 +75,8 @@ private:
     void keepAwake(int seconds) {
         const QDateTime end = m_time.addSecs(seconds);
         const bool charging = uniform(0, 1) == 1;
-        line(QStringLiteral("event started until ") + QLocale(QLocale::English, QLocale::UnitedStates)
-                                                          .toString(end.time(), QLocale::ShortFormat));
+        line(QStringLiteral("event started until ") +
+             QLocale(QLocale::English, QLocale::UnitedStates).toString(end.time(), QLocale::ShortFormat));
         line(QStringLiteral("event level: screenAndSystem"));
         const int heatAt = uniform(0, 5) == 0 ? uniform(10, seconds / 60 - 20) : -1;
         for (int minute = 0; m_time < end; m_time = m_time.addSecs(120), minute += 2) {
@@ -88,8 +88,8 @@ private:
                 line(QStringLiteral("event level: screenAndSystem"));
             }
             const qint64 left = m_time.secsTo(end);
-            line(QStringLiteral("sample Awake (%1h %2m left)").arg(left / 3600).arg(left % 3600 / 60)
-                 + readings(charging));
+            line(QStringLiteral("sample Awake (%1h %2m left)").arg(left / 3600).arg(left % 3600 / 60) +
+                 readings(charging));
         }
         line(QStringLiteral("event time limit reached"));
         line(QStringLiteral("event level: off"));
@@ -135,7 +135,8 @@ void BM_ReadLogAtLaunch(benchmark::State& state) {
     state.counters["samples"] = static_cast<double>(history.samples().size());
     state.counters["sessions"] = static_cast<double>(history.sessions().size());
     state.counters["saves"] = static_cast<double>(history.saves().size());
-    state.counters["days"] = static_cast<double>(history.samples().first().date.daysTo(history.samples().last().date));
+    state.counters["days"] =
+        static_cast<double>(history.samples().first().date.daysTo(history.samples().last().date));
 }
 BENCHMARK(BM_ReadLogAtLaunch)->Unit(benchmark::kMillisecond);
 

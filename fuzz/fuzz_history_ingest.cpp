@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to History::ingest, one line per line feed, as the log writer would hand them on.
-#include "FuzzClock.h"
+#include "HistoryFuzzing.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const FuzzClock clock;
     History history(QString(), clock);
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     for (const QByteArray& line : bytes.split('\n'))
         history.ingest(QString::fromUtf8(line));
     queryEverything(history, clock);

@@ -1,5 +1,5 @@
 // Writes arbitrary bytes as a whole log file and builds a History from it, as at launch.
-#include "FuzzClock.h"
+#include "HistoryFuzzing.h"
 
 #include <QFile>
 #include <QTemporaryDir>

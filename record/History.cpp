@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QStringDecoder>
-#include <QStringList>
 
 #include <algorithm>
 #include <limits>
@@ -73,10 +72,16 @@ QList<Save> savesWithin(const QList<Save>& saves, const std::vector<Span>& spans
 
 // "started until 5:30 PM" gives "until 5:30 PM": the words after the first.
 QString untilLabel(QStringView payload) {
-    QStringList words;
-    for (const QStringView word : payload.tokenize(u' ', Qt::SkipEmptyParts))
-        words.append(word.toString());
-    return words.mid(1).join(u' ');
+    QString label;
+    bool firstWord = true;
+    for (const QStringView word : payload.tokenize(u' ', Qt::SkipEmptyParts)) {
+        if (!firstWord && !label.isEmpty())
+            label += u' ';
+        if (!firstWord)
+            label += word;
+        firstWord = false;
+    }
+    return label;
 }
 
 int thermalLevel(QStringView word) {
@@ -196,7 +201,8 @@ bool History::applySessionEnd(const QDateTime& date, QStringView payload) {
     bool changed = false;
     if (Session* open = openSession()) {
         open->end = date;
-        open->endReason = payload.startsWith(u"stopped") ? Session::EndReason::Stopped : Session::EndReason::TimeUp;
+        open->endReason =
+            payload.startsWith(u"stopped") ? Session::EndReason::Stopped : Session::EndReason::TimeUp;
         changed = true;
     }
     return closeOpenSave(date) || changed;

@@ -45,7 +45,7 @@ public:
         std::optional<QDateTime> end; // empty while open
         EndReason endReason = EndReason::Running;
         std::optional<QString> untilLabel; // "until 5:30 PM", "indefinitely"
-        QDateTime lastSeen; // the last line read while open
+        QDateTime lastSeen;                // the last line read while open
 
         bool isOpen() const { return !end; }
         // The end, or for an open session now while its last line is under 600 s old, else lastSeen.

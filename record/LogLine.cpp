@@ -64,12 +64,24 @@ std::optional<StampFields> readFields(QStringView text, QStringView layout) {
     for (qsizetype i = 0; i < layout.size(); ++i) {
         int* field = nullptr;
         switch (layout[i].unicode()) {
-        case u'y': field = &fields.year; break;
-        case u'M': field = &fields.month; break;
-        case u'd': field = &fields.day; break;
-        case u'H': field = &fields.hour; break;
-        case u'm': field = &fields.minute; break;
-        case u's': field = &fields.second; break;
+        case u'y':
+            field = &fields.year;
+            break;
+        case u'M':
+            field = &fields.month;
+            break;
+        case u'd':
+            field = &fields.day;
+            break;
+        case u'H':
+            field = &fields.hour;
+            break;
+        case u'm':
+            field = &fields.minute;
+            break;
+        case u's':
+            field = &fields.second;
+            break;
         default:
             if (text[i] != layout[i])
                 return std::nullopt;
@@ -79,9 +91,9 @@ std::optional<StampFields> readFields(QStringView text, QStringView layout) {
             return std::nullopt;
         *field = *field * 10 + (text[i].unicode() - u'0');
     }
-    const bool valid = fields.year >= 1 && fields.month >= 1 && fields.month <= 12 && fields.day >= 1
-        && fields.day <= daysInMonth(fields.year, fields.month) && fields.hour <= 23 && fields.minute <= 59
-        && fields.second <= 59;
+    const bool valid = fields.year >= 1 && fields.month >= 1 && fields.month <= 12 && fields.day >= 1 &&
+                       fields.day <= daysInMonth(fields.year, fields.month) && fields.hour <= 23 &&
+                       fields.minute <= 59 && fields.second <= 59;
     return valid ? std::optional(fields) : std::nullopt;
 }
 

@@ -41,19 +41,20 @@ TEST(HistoryLog, QuitAndRelaunchDuringASessionContinuesIt) {
     EXPECT_EQ(history.sessions(), QList<Session>({{at("09:00:00"), std::nullopt, EndReason::Running,
                                                    QStringLiteral("indefinitely"), at("09:12:30")}}));
     EXPECT_EQ(history.samples().size(), 4);
-    EXPECT_EQ(history.samples()[1], (Sample{at("09:02:00"), 30.2, 0, 86, false, true})) << "on power is not charging";
+    EXPECT_EQ(history.samples()[1], (Sample{at("09:02:00"), 30.2, 0, 86, false, true}))
+        << "on power is not charging";
 }
 
 TEST(HistoryLog, SecondStartWithoutStopInterruptsTheFirstSessionAndItsSave) {
     FakeClock clock;
     const History history(fixture("interrupted.log"), clock);
 
-    EXPECT_EQ(history.sessions(),
-              QList<Session>({{at("09:00:00"), at("09:04:00"), EndReason::Interrupted, QStringLiteral("until 1:00 PM"),
-                               at("09:04:00")},
-                              {at("11:30:00"), std::nullopt, EndReason::Running, QStringLiteral("until 3:30 PM"),
-                               at("11:30:00")}}));
-    EXPECT_EQ(history.saves(), QList<Save>({{at("09:03:30"), at("09:04:00"), Severity::Screen, 41.2, 2, false}}));
+    EXPECT_EQ(history.sessions(), QList<Session>({{at("09:00:00"), at("09:04:00"), EndReason::Interrupted,
+                                                   QStringLiteral("until 1:00 PM"), at("09:04:00")},
+                                                  {at("11:30:00"), std::nullopt, EndReason::Running,
+                                                   QStringLiteral("until 3:30 PM"), at("11:30:00")}}));
+    EXPECT_EQ(history.saves(),
+              QList<Save>({{at("09:03:30"), at("09:04:00"), Severity::Screen, 41.2, 2, false}}));
 }
 
 TEST(HistoryLog, SaveThroughScreenAndAllBackToNoneIsOneCoolDown) {
@@ -68,11 +69,12 @@ TEST(HistoryLog, SaveThroughScreenAndAllBackToNoneIsOneCoolDown) {
 TEST(HistoryLog, SaveOpenedTenMinutesAfterTheLastSampleWaitsForTheNextOne) {
     FakeClock clock;
     History history(fixture("late_save.log"), clock);
-    EXPECT_EQ(history.saves(),
-              QList<Save>({{at("16:10:00"), std::nullopt, Severity::Screen, std::nullopt, std::nullopt, std::nullopt}}));
+    EXPECT_EQ(history.saves(), QList<Save>({{at("16:10:00"), std::nullopt, Severity::Screen, std::nullopt,
+                                             std::nullopt, std::nullopt}}));
 
-    history.ingest("2025-03-14 16:12:00 sample Awake (indefinitely) · screen released to cool down · battery 91% · "
-                   "40.5°C · thermal warm");
+    history.ingest(
+        "2025-03-14 16:12:00 sample Awake (indefinitely) · screen released to cool down · battery 91% · "
+        "40.5°C · thermal warm");
     EXPECT_EQ(history.saves(),
               QList<Save>({{at("16:10:00"), std::nullopt, Severity::Screen, 40.5, 1, std::nullopt}}))
         << "a sample that is not charging leaves charging unknown";
@@ -92,8 +94,9 @@ TEST(HistoryLog, EventMarkerIsFoundBeforeASampleMarkerInItsPayload) {
     const History history(fixture("event_marker.log"), clock);
 
     EXPECT_TRUE(history.samples().isEmpty());
-    EXPECT_EQ(history.sessions(), QList<Session>({{at("09:00:00"), std::nullopt, EndReason::Running,
-                                                   QStringLiteral("until the next sample arrives"), at("09:01:00")}}));
+    EXPECT_EQ(history.sessions(),
+              QList<Session>({{at("09:00:00"), std::nullopt, EndReason::Running,
+                               QStringLiteral("until the next sample arrives"), at("09:01:00")}}));
 }
 
 TEST(HistoryLog, GarbageLinesAreSkippedAndEveryGoodLineKept) {
@@ -110,13 +113,15 @@ TEST(HistoryLog, GarbageLinesAreSkippedAndEveryGoodLineKept) {
 
 TEST(HistoryLog, FileThatCannotBeReadAsUtf8GivesEmptyLists) {
     QTemporaryDir dir;
-    const QString goodLines = QStringLiteral("2025-03-14 09:00:00 event started indefinitely\n"
-                                             "2025-03-14 09:00:00 sample Awake (indefinitely) · thermal normal\n");
+    const QString goodLines =
+        QStringLiteral("2025-03-14 09:00:00 event started indefinitely\n"
+                       "2025-03-14 09:00:00 sample Awake (indefinitely) · thermal normal\n");
     const std::pair<const char*, QByteArray> files[] = {
         {"valid utf-8 (control)", goodLines.toUtf8()},
         {"a stray continuation byte", goodLines.toUtf8() + "2025-03-14 09:01:00 sample \x80\n"},
         {"a truncated sequence at the end", goodLines.toUtf8() + "2025-03-14 09:01:00 sample \xc2"},
-        {"latin-1 degree sign", goodLines.toUtf8() + "2025-03-14 09:01:00 sample 30.0\xb0" "C\n"},
+        {"latin-1 degree sign", goodLines.toUtf8() + "2025-03-14 09:01:00 sample 30.0\xb0"
+                                                     "C\n"},
     };
     FakeClock clock;
     for (const auto& [name, bytes] : files) {
@@ -138,7 +143,8 @@ TEST(HistoryLog, MissingOrUnreadableLogGivesEmptyLists) {
     FakeClock clock;
     for (const QString& path : {dir.filePath("missing.log"), dir.path()}) {
         const History history(path, clock);
-        EXPECT_TRUE(history.samples().isEmpty() && history.sessions().isEmpty() && history.saves().isEmpty()) << path.toStdString();
+        EXPECT_TRUE(history.samples().isEmpty() && history.sessions().isEmpty() && history.saves().isEmpty())
+            << path.toStdString();
     }
 }
 
@@ -162,17 +168,16 @@ QString timeOfDay(const std::optional<QDateTime>& time) {
 
 QString describe(const Session& session) {
     static const char* reasons[] = {"running", "stopped", "timeUp", "interrupted"};
-    return timeOfDay(session.start) + u'-' + timeOfDay(session.end) + u' '
-        + QString::fromLatin1(reasons[static_cast<int>(session.endReason)]);
+    return timeOfDay(session.start) + u'-' + timeOfDay(session.end) + u' ' +
+           QString::fromLatin1(reasons[static_cast<int>(session.endReason)]);
 }
 
 QString describe(const Save& save) {
-    return timeOfDay(save.start) + u'-' + timeOfDay(save.end) + u' '
-        + (save.severity == Severity::CooledDown ? QStringLiteral("cooledDown") : QStringLiteral("screen"));
+    return timeOfDay(save.start) + u'-' + timeOfDay(save.end) + u' ' +
+           (save.severity == Severity::CooledDown ? QStringLiteral("cooledDown") : QStringLiteral("screen"));
 }
 
-template <typename T>
-QStringList describeAll(const QList<T>& items) {
+template <typename T> QStringList describeAll(const QList<T>& items) {
     QStringList described;
     for (const T& item : items)
         described << describe(item);
@@ -198,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"09:00:00-open running"},
                    {}},
         IngestCase{"StartWithAnotherLabelInterrupts",
-                   {"09:00:00 event started indefinitely", "09:01:00 sample Awake", "09:05:00 event started until 5:00 PM"},
+                   {"09:00:00 event started indefinitely", "09:01:00 sample Awake",
+                    "09:05:00 event started until 5:00 PM"},
                    {"09:00:00-09:01:00 interrupted", "09:05:00-open running"},
                    {}},
         IngestCase{"ResumedWhileOpenContinues",
@@ -244,9 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HistoryRules, UntilLabelIsTheWordsAfterTheFirst) {
     FakeClock clock;
-    const auto history = historyOf({"09:00:00 event started  until   5:30 PM", "10:00:00 event stopped",
-                                    "10:01:00 event started"},
-                                   clock);
+    const auto history = historyOf(
+        {"09:00:00 event started  until   5:30 PM", "10:00:00 event stopped", "10:01:00 event started"},
+        clock);
     ASSERT_EQ(history->sessions().size(), 2);
     EXPECT_EQ(history->sessions()[0].untilLabel, QStringLiteral("until 5:30 PM"));
     EXPECT_EQ(history->sessions()[1].untilLabel, QString());
@@ -277,20 +283,24 @@ INSTANTIATE_TEST_SUITE_P(Edges, SaveReadings,
 
 TEST(HistoryRules, OpenSaveKeepsTheHighestReadings) {
     FakeClock clock;
-    const auto history = historyOf({"09:00:00 sample Awake · 41.0°C · thermal warm", "09:00:30 event heat guard: none -> screen",
-                                    "09:02:00 sample Awake · battery 60% charging · 43.0°C · thermal hot",
-                                    "09:04:00 sample Awake · 39.0°C", "09:06:00 sample Awake · battery 61% on power"},
-                                   clock);
-    EXPECT_EQ(history->saves(), QList<Save>({{at("09:00:30"), std::nullopt, Severity::Screen, 43.0, 2, true}}));
+    const auto history = historyOf(
+        {"09:00:00 sample Awake · 41.0°C · thermal warm", "09:00:30 event heat guard: none -> screen",
+         "09:02:00 sample Awake · battery 60% charging · 43.0°C · thermal hot",
+         "09:04:00 sample Awake · 39.0°C", "09:06:00 sample Awake · battery 61% on power"},
+        clock);
+    EXPECT_EQ(history->saves(),
+              QList<Save>({{at("09:00:30"), std::nullopt, Severity::Screen, 43.0, 2, true}}));
 }
 
 TEST(HistoryRules, SamplePayloadsWithoutParts) {
     FakeClock clock;
-    const auto history =
-        historyOf({"09:00:00 sample Off · thermal normal", "09:05:00 sample Off · thermal unknown", "09:10:00 sample "}, clock);
-    EXPECT_EQ(history->samples(), QList<Sample>({{at("09:00:00"), std::nullopt, 0, std::nullopt, false, false},
-                                                 {at("09:05:00"), std::nullopt, 0, std::nullopt, false, false},
-                                                 {at("09:10:00"), std::nullopt, 0, std::nullopt, false, false}}));
+    const auto history = historyOf(
+        {"09:00:00 sample Off · thermal normal", "09:05:00 sample Off · thermal unknown", "09:10:00 sample "},
+        clock);
+    EXPECT_EQ(history->samples(),
+              QList<Sample>({{at("09:00:00"), std::nullopt, 0, std::nullopt, false, false},
+                             {at("09:05:00"), std::nullopt, 0, std::nullopt, false, false},
+                             {at("09:10:00"), std::nullopt, 0, std::nullopt, false, false}}));
 }
 
 TEST(HistoryRules, ChangedIsSignalledOnlyWhenAListChanged) {

@@ -78,7 +78,8 @@ void PrintTo(const StatsCase& c, std::ostream* out) {
 class StatsForPeriod : public HistoryDay, public testing::WithParamInterface<StatsCase> {};
 
 TEST_P(StatsForPeriod, CountWhatReachesIntoIt) {
-    const std::optional<QDateTime> since = GetParam().since ? std::optional(at(*GetParam().since)) : std::nullopt;
+    const std::optional<QDateTime> since =
+        GetParam().since ? std::optional(at(*GetParam().since)) : std::nullopt;
     const Stats stats = history->stats(since);
     const Stats& expected = GetParam().expected;
     EXPECT_EQ(stats.keptAwake, expected.keptAwake);
@@ -90,17 +91,16 @@ TEST_P(StatsForPeriod, CountWhatReachesIntoIt) {
     EXPECT_EQ(stats.longestSession, expected.longestSession);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Periods, StatsForPeriod,
-    testing::Values(
-        // keptAwake, sessions, saves, cool-downs, peak °C, peak thermal, longest
-        StatsCase{"AllTime", std::nullopt, {9000, 3, 4, 2, 45.0, 3, 3600}},
-        // A ended before; B straddles and adds its last 30 min but its full hour as longest; the 09:45 save
-        // started before and is left out although B reaches in.
-        StatsCase{"FromTen", "10:00:00", {3600, 2, 3, 1, 38.2, 2, 3600}},
-        StatsCase{"FromTheEndOfB", "10:30:00", {1800, 2, 2, 1, std::nullopt, 2, 3600}},
-        StatsCase{"AfterEverything", "13:00:00", {0, 0, 0, 0, std::nullopt, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Periods, StatsForPeriod,
+                         testing::Values(
+                             // keptAwake, sessions, saves, cool-downs, peak °C, peak thermal, longest
+                             StatsCase{"AllTime", std::nullopt, {9000, 3, 4, 2, 45.0, 3, 3600}},
+                             // A ended before; B straddles and adds its last 30 min but its full hour as
+                             // longest; the 09:45 save started before and is left out although B reaches in.
+                             StatsCase{"FromTen", "10:00:00", {3600, 2, 3, 1, 38.2, 2, 3600}},
+                             StatsCase{"FromTheEndOfB", "10:30:00", {1800, 2, 2, 1, std::nullopt, 2, 3600}},
+                             StatsCase{"AfterEverything", "13:00:00", {0, 0, 0, 0, std::nullopt, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A stopped session is shown from 120 s on; an open one however short.
 class ShortSessions : public testing::TestWithParam<std::pair<const char*, bool>> {};
@@ -108,9 +108,10 @@ class ShortSessions : public testing::TestWithParam<std::pair<const char*, bool>
 TEST_P(ShortSessions, AreHidden) {
     const auto [stopTime, visible] = GetParam();
     FakeClock clock{at("10:00:00")};
-    const auto history = historyOf({"09:00:00 event started indefinitely", "09:00:30 event heat guard: none -> screen",
-                                    QString::fromLatin1(stopTime) + " event stopped"},
-                                   clock);
+    const auto history =
+        historyOf({"09:00:00 event started indefinitely", "09:00:30 event heat guard: none -> screen",
+                   QString::fromLatin1(stopTime) + " event stopped"},
+                  clock);
     EXPECT_EQ(history->visibleSessions().size(), visible ? 1 : 0);
     EXPECT_EQ(history->visibleSaves().size(), visible ? 1 : 0);
     EXPECT_EQ(history->stats(std::nullopt).sessionCount, visible ? 1 : 0);
@@ -131,11 +132,13 @@ class OpenSessionEnd : public testing::TestWithParam<std::pair<int, double>> {};
 TEST_P(OpenSessionEnd, FollowsTheClockWhileTheLogGrows) {
     const auto [secondsSinceLastLine, expectedDuration] = GetParam();
     FakeClock clock{at("09:10:00").addSecs(secondsSinceLastLine)};
-    const auto history = historyOf({"09:00:00 event started indefinitely", "09:10:00 event level: screenAndSystem"}, clock);
+    const auto history =
+        historyOf({"09:00:00 event started indefinitely", "09:10:00 event level: screenAndSystem"}, clock);
 
     const History::Session& session = history->sessions().first();
     EXPECT_EQ(session.duration(clock.now()), expectedDuration);
-    EXPECT_EQ(session.effectiveEnd(clock.now()), at("09:00:00").addSecs(static_cast<qint64>(expectedDuration)));
+    EXPECT_EQ(session.effectiveEnd(clock.now()),
+              at("09:00:00").addSecs(static_cast<qint64>(expectedDuration)));
     EXPECT_EQ(history->stats(std::nullopt).keptAwake, expectedDuration);
 }
 

@@ -53,8 +53,8 @@ TEST_F(HistoryRelaunch, HistoryRebuiltFromTheFileEqualsTheLiveOne) {
     run(30, 33.0);
     controller->start(2);
     run(20, 33.0);
-    run(10, 41.0); // the screen rests
-    run(10, 46.0); // everything is released
+    run(10, 41.0);  // the screen rests
+    run(10, 46.0);  // everything is released
     run(100, 34.0); // cooled down, then the time limit
     run(20, 33.0);
     controller->start(0);

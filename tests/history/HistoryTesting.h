@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
-#include <optional>
 
 class Clock;
 
@@ -22,8 +22,7 @@ inline void PrintTo(const QDateTime& time, std::ostream* out) {
     *out << (time.isValid() ? time.toUTC().toString(Qt::ISODate).toStdString() : "invalid");
 }
 
-template <typename T>
-std::string printed(const std::optional<T>& value) {
+template <typename T> std::string printed(const std::optional<T>& value) {
     std::ostringstream out;
     if (value)
         testing::internal::UniversalPrint(*value, &out);
@@ -46,8 +45,8 @@ inline void PrintTo(const History::Session& session, std::ostream* out) {
 
 inline void PrintTo(const History::Save& save, std::ostream* out) {
     *out << "{" << printed(std::optional(save.start)) << " to " << printed(save.end) << " severity "
-         << static_cast<int>(save.severity) << " tempC " << printed(save.tempC) << " thermal " << printed(save.thermal)
-         << " charging " << printed(save.charging) << "}";
+         << static_cast<int>(save.severity) << " tempC " << printed(save.tempC) << " thermal "
+         << printed(save.thermal) << " charging " << printed(save.charging) << "}";
 }
 
 // "2025-03-14 09:30:00" as local time.

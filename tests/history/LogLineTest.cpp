@@ -63,33 +63,33 @@ TEST_P(PayloadReaders, AcceptWhatThePatternsAccept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tricky, PayloadReaders,
-    testing::Values(
-        PayloadCase{"Awake (3h 20m left) · battery 85% charging · 31.4°C · thermal normal", 31.4, 85, "normal"},
-        PayloadCase{"", std::nullopt, std::nullopt, ""},
-        PayloadCase{"12.°C then 7°C", 7, std::nullopt, ""},
-        PayloadCase{"1.5.3°C", 5.3, std::nullopt, ""},
-        PayloadCase{".5°C", 5, std::nullopt, ""},
-        PayloadCase{"36.6°F 37°C 38°C", 37, std::nullopt, ""},
-        PayloadCase{"42°c 0041.50°C", 41.5, std::nullopt, ""},
-        PayloadCase{"12 °C 1e3°C", 3, std::nullopt, ""},
-        PayloadCase{"٤٢°C ４２°C", std::nullopt, std::nullopt, ""},
-        PayloadCase{"99999999999999999999.5°C", 99999999999999999999.5, std::nullopt, ""},
-        PayloadCase{"battery 85 % battery 86%", std::nullopt, 86, ""},
-        PayloadCase{"battery -5% batterybattery 7%", std::nullopt, 7, ""},
-        PayloadCase{"Battery 50% battery 007%", std::nullopt, 7, ""},
-        PayloadCase{"battery 99999999999% battery 5%", std::nullopt, std::nullopt, ""},
-        PayloadCase{"battery 2147483647%", std::nullopt, 2147483647, ""},
-        PayloadCase{"battery %", std::nullopt, std::nullopt, ""},
-        PayloadCase{"thermal Normal thermal warm", std::nullopt, std::nullopt, "warm"},
-        PayloadCase{"thermal  hot thermalcritical", std::nullopt, std::nullopt, ""},
-        PayloadCase{"thermal thermal hot", std::nullopt, std::nullopt, "thermal"},
-        PayloadCase{"thermal critical2", std::nullopt, std::nullopt, "critical"},
-        PayloadCase{"thermal été thermal hot", std::nullopt, std::nullopt, "hot"}));
+    testing::Values(PayloadCase{"Awake (3h 20m left) · battery 85% charging · 31.4°C · thermal normal", 31.4,
+                                85, "normal"},
+                    PayloadCase{"", std::nullopt, std::nullopt, ""},
+                    PayloadCase{"12.°C then 7°C", 7, std::nullopt, ""},
+                    PayloadCase{"1.5.3°C", 5.3, std::nullopt, ""}, PayloadCase{".5°C", 5, std::nullopt, ""},
+                    PayloadCase{"36.6°F 37°C 38°C", 37, std::nullopt, ""},
+                    PayloadCase{"42°c 0041.50°C", 41.5, std::nullopt, ""},
+                    PayloadCase{"12 °C 1e3°C", 3, std::nullopt, ""},
+                    PayloadCase{"٤٢°C ４２°C", std::nullopt, std::nullopt, ""},
+                    PayloadCase{"99999999999999999999.5°C", 99999999999999999999.5, std::nullopt, ""},
+                    PayloadCase{"battery 85 % battery 86%", std::nullopt, 86, ""},
+                    PayloadCase{"battery -5% batterybattery 7%", std::nullopt, 7, ""},
+                    PayloadCase{"Battery 50% battery 007%", std::nullopt, 7, ""},
+                    PayloadCase{"battery 99999999999% battery 5%", std::nullopt, std::nullopt, ""},
+                    PayloadCase{"battery 2147483647%", std::nullopt, 2147483647, ""},
+                    PayloadCase{"battery %", std::nullopt, std::nullopt, ""},
+                    PayloadCase{"thermal Normal thermal warm", std::nullopt, std::nullopt, "warm"},
+                    PayloadCase{"thermal  hot thermalcritical", std::nullopt, std::nullopt, ""},
+                    PayloadCase{"thermal thermal hot", std::nullopt, std::nullopt, "thermal"},
+                    PayloadCase{"thermal critical2", std::nullopt, std::nullopt, "critical"},
+                    PayloadCase{"thermal été thermal hot", std::nullopt, std::nullopt, "hot"}));
 
 // Many small payloads built from the pieces the patterns care about.
 TEST(PayloadReaders, AgreeWithThePatternsOnGeneratedPayloads) {
-    const QStringList pieces = {"1", "42", "0", ".", "°", "C", "°C", "c", " ", "%", "battery ", "battery",
-                                "thermal ", "thermal", "hot", "Warm", "x", "-", "·", "9999999999"};
+    const QStringList pieces = {"1",   "42",   "0", ".",        "°",       "C",         "°C",
+                                "c",   " ",    "%", "battery ", "battery", "thermal ",  "thermal",
+                                "hot", "Warm", "x", "-",        "·",       "9999999999"};
     std::mt19937 random(20250314);
     std::uniform_int_distribution<qsizetype> piece(0, pieces.size() - 1);
     std::uniform_int_distribution<int> length(0, 12);
@@ -138,44 +138,31 @@ QDateTime utc(int y, int mo, int d, int h, int mi, int s = 0) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, Stamps,
-    testing::Values(StampCase{"2025-03-14 09:30:00", local(2025, 3, 14, 9, 30)},
-                    StampCase{"2025-03-14T09:30:00", QDateTime(QDate(2025, 3, 14), QTime(9, 30), Qt::UTC)},
-                    StampCase{"14/03/2025, 09:30:00", local(2025, 3, 14, 9, 30)},
-                    StampCase{"2024-02-29 23:59:59", local(2024, 2, 29, 23, 59, 59)},
-                    StampCase{"2025-07-01 12:00:00", local(2025, 7, 1, 12, 0)},
-                    StampCase{"0001-01-01 00:00:00", local(1, 1, 1, 0, 0)},
-                    StampCase{"9999-12-31T23:59:59", QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC)},
-                    // Clocks go forward at 02:00 on 2025-03-30 and back at 03:00 on 2025-10-26.
-                    StampCase{"2025-03-30 01:59:59", utc(2025, 3, 30, 0, 59, 59)},
-                    StampCase{"2025-03-30 02:00:00", {}},
-                    StampCase{"2025-03-30 02:59:59", {}},
-                    StampCase{"2025-03-30 03:00:00", utc(2025, 3, 30, 1, 0)},
-                    StampCase{"2025-10-26 01:59:59", utc(2025, 10, 25, 23, 59, 59)},
-                    StampCase{"2025-10-26 02:00:00", utc(2025, 10, 26, 0, 0)}, // the first of two
-                    StampCase{"2025-10-26 02:59:59", utc(2025, 10, 26, 0, 59, 59)},
-                    StampCase{"2025-10-26 03:00:00", utc(2025, 10, 26, 2, 0)},
-                    StampCase{"2025-03-14 09:30:00Z", {}},
-                    StampCase{" 2025-03-14 09:30:00", {}},
-                    StampCase{"2025-03-14 09:30", {}},
-                    StampCase{"2025-3-14 09:30:00", {}},
-                    StampCase{"2025-03-14  9:30:00", {}},
-                    StampCase{"2025-03-14t09:30:00", {}},
-                    StampCase{"2025-03-14T09:30:00+01:00", {}},
-                    StampCase{"14/03/2025 09:30:00", {}},
-                    StampCase{"14/03/2025,09:30:00", {}},
-                    StampCase{"03/14/2025, 09:30:00", {}},
-                    StampCase{"2025-02-29 10:00:00", {}},
-                    StampCase{"2025-04-31 10:00:00", {}},
-                    StampCase{"2025-13-01 10:00:00", {}},
-                    StampCase{"2025-00-01 10:00:00", {}},
-                    StampCase{"2025-03-00 10:00:00", {}},
-                    StampCase{"2025-03-14 24:00:00", {}},
-                    StampCase{"2025-03-14 23:60:00", {}},
-                    StampCase{"2025-03-14 23:59:60", {}},
-                    StampCase{"0000-01-01 00:00:00", {}},
-                    StampCase{"２０２５-03-14 09:30:00", {}},
-                    StampCase{"+025-03-14 09:30:00", {}},
-                    StampCase{"", {}}));
+    testing::Values(
+        StampCase{"2025-03-14 09:30:00", local(2025, 3, 14, 9, 30)},
+        StampCase{"2025-03-14T09:30:00", QDateTime(QDate(2025, 3, 14), QTime(9, 30), Qt::UTC)},
+        StampCase{"14/03/2025, 09:30:00", local(2025, 3, 14, 9, 30)},
+        StampCase{"2024-02-29 23:59:59", local(2024, 2, 29, 23, 59, 59)},
+        StampCase{"2025-07-01 12:00:00", local(2025, 7, 1, 12, 0)},
+        StampCase{"0001-01-01 00:00:00", local(1, 1, 1, 0, 0)},
+        StampCase{"9999-12-31T23:59:59", QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC)},
+        // Clocks go forward at 02:00 on 2025-03-30 and back at 03:00 on 2025-10-26.
+        StampCase{"2025-03-30 01:59:59", utc(2025, 3, 30, 0, 59, 59)}, StampCase{"2025-03-30 02:00:00", {}},
+        StampCase{"2025-03-30 02:59:59", {}}, StampCase{"2025-03-30 03:00:00", utc(2025, 3, 30, 1, 0)},
+        StampCase{"2025-10-26 01:59:59", utc(2025, 10, 25, 23, 59, 59)},
+        StampCase{"2025-10-26 02:00:00", utc(2025, 10, 26, 0, 0)}, // the first of two
+        StampCase{"2025-10-26 02:59:59", utc(2025, 10, 26, 0, 59, 59)},
+        StampCase{"2025-10-26 03:00:00", utc(2025, 10, 26, 2, 0)}, StampCase{"2025-03-14 09:30:00Z", {}},
+        StampCase{" 2025-03-14 09:30:00", {}}, StampCase{"2025-03-14 09:30", {}},
+        StampCase{"2025-3-14 09:30:00", {}}, StampCase{"2025-03-14  9:30:00", {}},
+        StampCase{"2025-03-14t09:30:00", {}}, StampCase{"2025-03-14T09:30:00+01:00", {}},
+        StampCase{"14/03/2025 09:30:00", {}}, StampCase{"14/03/2025,09:30:00", {}},
+        StampCase{"03/14/2025, 09:30:00", {}}, StampCase{"2025-02-29 10:00:00", {}},
+        StampCase{"2025-04-31 10:00:00", {}}, StampCase{"2025-13-01 10:00:00", {}},
+        StampCase{"2025-00-01 10:00:00", {}}, StampCase{"2025-03-00 10:00:00", {}},
+        StampCase{"2025-03-14 24:00:00", {}}, StampCase{"2025-03-14 23:60:00", {}},
+        StampCase{"2025-03-14 23:59:60", {}}, StampCase{"0000-01-01 00:00:00", {}},
+        StampCase{"２０２５-03-14 09:30:00", {}}, StampCase{"+025-03-14 09:30:00", {}}, StampCase{"", {}}));
 
 QString wallTimeText(const QDateTime& time) {
     return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -186,7 +173,8 @@ QString wallTimeText(const QDateTime& time) {
 TEST(Stamps, LocalTimesReadBackAcrossDaylightSavingChanges) {
     LogLine::StampReader reader;
     int checked = 0;
-    for (QDateTime instant = utc(2025, 3, 28, 0, 0); instant < utc(2025, 11, 1, 0, 0); instant = instant.addSecs(97)) {
+    for (QDateTime instant = utc(2025, 3, 28, 0, 0); instant < utc(2025, 11, 1, 0, 0);
+         instant = instant.addSecs(97)) {
         const QString text = wallTimeText(instant);
         const QDateTime hourEarlier = instant.addSecs(-3600);
         const QDateTime expected = wallTimeText(hourEarlier) == text ? hourEarlier : instant;

@@ -24,8 +24,10 @@ class SaveTextBody : public testing::TestWithParam<SaveTextCase> {};
 TEST_P(SaveTextBody, DescribesTheSave) {
     const SaveTextCase& c = GetParam();
     const QDateTime start(QDate(2025, 3, 14), QTime(14, 0), Qt::UTC);
-    const Save save{start, c.lengthSeconds ? std::optional(start.addSecs(*c.lengthSeconds)) : std::nullopt,
-                    c.severity, c.tempC, c.thermal, c.charging};
+    const Save save{
+        start,      c.lengthSeconds ? std::optional(start.addSecs(*c.lengthSeconds)) : std::nullopt,
+        c.severity, c.tempC,
+        c.thermal,  c.charging};
     EXPECT_EQ(SaveText::body(save).toStdString(), c.expected);
 }
 
@@ -35,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         SaveTextCase{"HotChargingWithTemperature", 2, 43.4, true, Severity::Screen, 720,
                      "Your Mac hit high heat while charging (battery 43°C, hot heat level). "
                      "Glowmere let the screen rest for 12m while keeping your Mac awake."},
-        SaveTextCase{"CriticalAloneOpenCoolDown", 3, std::nullopt, std::nullopt, Severity::CooledDown, std::nullopt,
-                     "Your Mac hit critical heat. Glowmere is letting it sleep to cool off."},
+        SaveTextCase{"CriticalAloneOpenCoolDown", 3, std::nullopt, std::nullopt, Severity::CooledDown,
+                     std::nullopt, "Your Mac hit critical heat. Glowmere is letting it sleep to cool off."},
         SaveTextCase{"CriticalWithEverything", 3, 45.2, true, Severity::CooledDown, 5400,
                      "Your Mac hit critical heat while charging (battery 45°C, critical heat level). "
                      "Glowmere let it sleep for 1h 30m, then picked up again."},
@@ -45,8 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "Glowmere let the screen rest for 2h 5m while keeping your Mac awake."},
         SaveTextCase{"WarmGivesNoHeatWord", 1, std::nullopt, std::nullopt, Severity::Screen, std::nullopt,
                      "Your Mac got hot. Glowmere is letting the screen rest."},
-        SaveTextCase{"TemperatureOnlyWhileCharging", std::nullopt, 41.6, true, Severity::CooledDown, 20,
-                     "Your Mac reached 42°C while charging. Glowmere let it sleep for 1m, then picked up again."},
+        SaveTextCase{
+            "TemperatureOnlyWhileCharging", std::nullopt, 41.6, true, Severity::CooledDown, 20,
+            "Your Mac reached 42°C while charging. Glowmere let it sleep for 1m, then picked up again."},
         SaveTextCase{"NothingKnownButCharging", 0, std::nullopt, true, Severity::CooledDown, 3600,
                      "Your Mac got hot while charging. Glowmere let it sleep for 1h, then picked up again."},
         SaveTextCase{"TwentySecondsReadAsAMinute", std::nullopt, std::nullopt, false, Severity::Screen, 20,
