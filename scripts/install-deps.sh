@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
-    dbus dbus-x11 python3-dbusmock umockdev
+    dbus dbus-x11 python3-dbusmock python3-gi umockdev gir1.2-umockdev-1.0
 )
 
 missing=()
