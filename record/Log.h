@@ -22,6 +22,7 @@ public:
 
     QString filePath() const { return m_filePath; }
 
+    using QObject::event;
     void event(const QString& payload);
     // A sample of the controller's status line, when 115 s (in a session) or 295 s (idle) have
     // passed since this run's last one. The first call of a run always samples.
