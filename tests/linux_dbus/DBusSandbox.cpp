@@ -4,7 +4,9 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDeadlineTimer>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 
@@ -92,9 +94,10 @@ QDBusConnection PrivateBus::connection() const {
 
 testing::AssertionResult PrivateBus::waitForName(const QString& name, bool owned) const {
     const auto bus = connection();
-    if (QTest::qWaitFor([&] { return bus.interface()->isServiceRegistered(name).value() == owned; },
-                        startupTimeoutMs))
-        return testing::AssertionSuccess();
+    for (QDeadlineTimer deadline(startupTimeoutMs); !deadline.hasExpired(); QThread::msleep(20)) {
+        if (bus.interface()->isServiceRegistered(name).value() == owned)
+            return testing::AssertionSuccess();
+    }
     return testing::AssertionFailure() << name.toStdString() << (owned ? " never appeared" : " never left");
 }
 
@@ -108,7 +111,9 @@ testing::AssertionResult PrivateBus::stop() {
 }
 
 DBusSandbox::~DBusSandbox() {
-    for (auto& [mock, process] : m_mocks) {
+    for (auto& [mock, process] : m_mocks)
+        m_overtaken.push_back(std::move(process));
+    for (auto& process : m_overtaken) {
         process->kill();
         process->waitForFinished(startupTimeoutMs);
     }
@@ -122,8 +127,7 @@ const PrivateBus& DBusSandbox::busOf(Mock mock) const {
     return serviceOf(mock).onSystemBus ? m_system : m_session;
 }
 
-testing::AssertionResult DBusSandbox::start(Mock mock, const QString& parameters) {
-    const auto service = serviceOf(mock);
+std::unique_ptr<QProcess> DBusSandbox::spawn(Mock mock, const QString& parameters) const {
     auto process = std::make_unique<QProcess>();
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_session.address());
@@ -131,12 +135,44 @@ testing::AssertionResult DBusSandbox::start(Mock mock, const QString& parameters
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList arguments{QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--template"),
-                          service.dbusmockTemplate};
+                          serviceOf(mock).dbusmockTemplate};
     if (!parameters.isEmpty())
         arguments << QStringLiteral("--parameters") << parameters;
     process->start(python, arguments);
-    m_mocks[mock] = std::move(process);
-    return busOf(mock).waitForName(service.name, true);
+    return process;
+}
+
+testing::AssertionResult DBusSandbox::start(Mock mock, const QString& parameters) {
+    m_mocks[mock] = spawn(mock, parameters);
+    if (auto appeared = busOf(mock).waitForName(serviceOf(mock).name, true); !appeared)
+        return appeared;
+    return answers(mock);
+}
+
+// dbusmock takes its name before it has loaded its template; its first answer comes after.
+testing::AssertionResult DBusSandbox::answers(Mock mock) const {
+    const auto reply = callMock(busOf(mock).connection(), serviceOf(mock), QStringLiteral("org.freedesktop.DBus.Mock"),
+                                QStringLiteral("GetCalls"));
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the mock does not answer: " << reply.errorMessage().toStdString();
+}
+
+testing::AssertionResult DBusSandbox::takeOver(Mock mock, const QString& parameters) {
+    const auto found = m_mocks.find(mock);
+    if (found == m_mocks.end())
+        return testing::AssertionFailure() << "the mock was not started";
+    const QString name = serviceOf(mock).name;
+    const auto bus = busOf(mock).connection();
+    const QString firstOwner = bus.interface()->serviceOwner(name);
+    m_overtaken.push_back(std::move(found->second));
+    found->second = spawn(mock, parameters);
+    for (QDeadlineTimer deadline(startupTimeoutMs); !deadline.hasExpired(); QThread::msleep(20)) {
+        const QString owner = bus.interface()->serviceOwner(name);
+        if (!owner.isEmpty() && owner != firstOwner)
+            return answers(mock);
+    }
+    return testing::AssertionFailure() << name.toStdString() << " was not taken over";
 }
 
 testing::AssertionResult DBusSandbox::stop(Mock mock) {

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 // A dbus-daemon of the test's own (private-bus.conf: no service is started on demand). Gone,
 // with its connection, when the object is.
@@ -21,7 +22,9 @@ public:
 
     QString address() const { return m_address; }
     QDBusConnection connection() const;
-    // Waits a bounded time until `name` is owned on this bus, or until it is not.
+    // Waits a bounded time until `name` is owned on this bus, or until it is not. The event loop
+    // does not run meanwhile, so the code under test hears of the change only later, as it may
+    // in a busy program.
     testing::AssertionResult waitForName(const QString& name, bool owned) const;
     // Ends the daemon, as when the desktop session goes away, and waits until the connection
     // has noticed.
@@ -48,10 +51,14 @@ public:
     PrivateBus& session() { return m_session; }
     PrivateBus& system() { return m_system; }
 
-    // Spawns the mock and waits until its name is on its bus. `parameters` is JSON for the template.
+    // Spawns the mock and waits until its name is on its bus and it answers calls. `parameters`
+    // is JSON for the template.
     testing::AssertionResult start(Mock mock, const QString& parameters = {});
     // Kills the mock and waits until its name has left its bus.
     testing::AssertionResult stop(Mock mock);
+    // Starts a second instance of a running mock, which takes the name over at once (as a
+    // replacing service does); the first one keeps running, nameless.
+    testing::AssertionResult takeOver(Mock mock, const QString& parameters = {});
 
     // The inhibitors a mock holds now, each as the arguments it was asked with, joined by "|".
     QStringList held(Mock mock) const;
@@ -61,12 +68,15 @@ public:
     QList<QVariantList> calls(Mock mock, const QString& method) const;
 
 private:
+    std::unique_ptr<QProcess> spawn(Mock mock, const QString& parameters) const;
+    testing::AssertionResult answers(Mock mock) const;
     PrivateBus& busOf(Mock mock);
     const PrivateBus& busOf(Mock mock) const;
 
     PrivateBus m_session;
     PrivateBus m_system;
     std::map<Mock, std::unique_ptr<QProcess>> m_mocks;
+    std::vector<std::unique_ptr<QProcess>> m_overtaken;
 };
 
 void PrintTo(Mock mock, std::ostream* os);

@@ -1,6 +1,8 @@
 #include "DBusSandbox.h"
 #include "DesktopInhibitors.h"
 
+#include <QCoreApplication>
+#include <QDBusServiceWatcher>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -13,6 +15,7 @@ namespace {
 using Kind = PowerAssertions::Kind;
 
 const QString reason = QStringLiteral("Glowmere is keeping your Mac awake");
+constexpr std::chrono::milliseconds retryInterval(100);
 
 // What each service holds for one of our inhibitors, as DBusSandbox::held() shows it.
 QString recordOf(Mock service) {
@@ -87,7 +90,7 @@ class DesktopTable : public DesktopInhibitorsTest, public testing::WithParamInte
 TEST_P(DesktopTable, TakesEachInhibitorFromThePreferredService) {
     const Desktop& desktop = GetParam();
     ASSERT_TRUE(startAll(desktop.services));
-    DesktopInhibitors inhibitors(bus.session().connection(), bus.system().connection());
+    DesktopInhibitors inhibitors(bus.session().connection(), bus.system().connection(), retryInterval);
     QSignalSpy taken(&inhibitors, &DesktopInhibitors::inhibitorTaken);
 
     const auto display = inhibitors.create(Kind::Display, reason);
@@ -105,7 +108,7 @@ TEST_P(DesktopTable, TakesEachInhibitorFromThePreferredService) {
 TEST_P(DesktopTable, ReleasingTheDisplayOneKeepsTheSystemOneThenGivesEverythingBack) {
     const Desktop& desktop = GetParam();
     ASSERT_TRUE(startAll(desktop.services));
-    DesktopInhibitors inhibitors(bus.session().connection(), bus.system().connection());
+    DesktopInhibitors inhibitors(bus.session().connection(), bus.system().connection(), retryInterval);
     const auto display = inhibitors.create(Kind::Display, reason);
     const auto system = inhibitors.create(Kind::System, reason);
     ASSERT_TRUE(display && system) << inhibitors.lastError().toStdString();
@@ -121,7 +124,7 @@ TEST_P(DesktopTable, GivesEverythingBackWhenDestroyed) {
     const Desktop& desktop = GetParam();
     ASSERT_TRUE(startAll(desktop.services));
     {
-        DesktopInhibitors inhibitors(bus.session().connection(), bus.system().connection());
+        DesktopInhibitors inhibitors(bus.session().connection(), bus.system().connection(), retryInterval);
         ASSERT_TRUE(inhibitors.create(Kind::Display, reason));
         ASSERT_TRUE(inhibitors.create(Kind::System, reason));
     }
@@ -132,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Desktops, DesktopTable, testing::Values(gnome, kdeOrXfc
                          desktopName);
 
 TEST_F(DesktopInhibitorsTest, RefusedWhileNoServiceRunsAndGrantedOnceOneAppears) {
-    DesktopInhibitors inhibitors(bus.session().connection(), bus.system().connection());
+    DesktopInhibitors inhibitors(bus.session().connection(), bus.system().connection(), retryInterval);
 
     EXPECT_FALSE(inhibitors.create(Kind::Display, reason));
     const QString displayError = inhibitors.lastError();
@@ -153,10 +156,25 @@ TEST_F(DesktopInhibitorsTest, RefusedWhileNoServiceRunsAndGrantedOnceOneAppears)
     EXPECT_TRUE(bus.eventuallyHolds(Mock::ScreenSaver, {recordOf(Mock::ScreenSaver)}));
 }
 
+TEST_F(DesktopInhibitorsTest, ALateNoticeOfTheServiceAppearingTakesNothingTwice) {
+    DesktopInhibitors inhibitors(bus.session().connection(), bus.system().connection(), retryInterval);
+    QDBusServiceWatcher watcher(QStringLiteral("org.freedesktop.ScreenSaver"), bus.session().connection(),
+                                QDBusServiceWatcher::WatchForRegistration);
+    QSignalSpy noticed(&watcher, &QDBusServiceWatcher::serviceRegistered);
+    ASSERT_TRUE(bus.start(Mock::ScreenSaver)); // the event loop does not run: the notices wait
+
+    ASSERT_TRUE(inhibitors.create(Kind::Display, reason)) << inhibitors.lastError().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return noticed.count() == 1; }, 5000));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(bus.calls(Mock::ScreenSaver, QStringLiteral("Inhibit")).size(), 1);
+    EXPECT_TRUE(bus.eventuallyHolds(Mock::ScreenSaver, {recordOf(Mock::ScreenSaver)}));
+}
+
 TEST_F(DesktopInhibitorsTest, AServiceThatRefusesIsPassedOverForTheNext) {
-    ASSERT_TRUE(bus.start(Mock::SessionManager, QStringLiteral(R"({"refuse": true})")));
+    ASSERT_TRUE(bus.start(Mock::SessionManager, QStringLiteral(R"({"inhibit": "refuse"})")));
     ASSERT_TRUE(bus.start(Mock::PowerManagement));
-    DesktopInhibitors inhibitors(bus.session().connection(), bus.system().connection());
+    DesktopInhibitors inhibitors(bus.session().connection(), bus.system().connection(), retryInterval);
 
     ASSERT_TRUE(inhibitors.create(Kind::System, reason)) << inhibitors.lastError().toStdString();
 
@@ -165,21 +183,55 @@ TEST_F(DesktopInhibitorsTest, AServiceThatRefusesIsPassedOverForTheNext) {
     EXPECT_TRUE(bus.eventuallyHolds(Mock::PowerManagement, {recordOf(Mock::PowerManagement)}));
 }
 
+TEST_F(DesktopInhibitorsTest, AServiceThatHangsIsGivenUpForTheNext) {
+    ASSERT_TRUE(bus.start(Mock::ScreenSaver, QStringLiteral(R"({"inhibit": "hang"})")));
+    ASSERT_TRUE(bus.start(Mock::Logind));
+    DesktopInhibitors inhibitors(bus.session().connection(), bus.system().connection(), retryInterval);
+    QSignalSpy taken(&inhibitors, &DesktopInhibitors::inhibitorTaken);
+
+    ASSERT_TRUE(inhibitors.create(Kind::Display, reason)) << inhibitors.lastError().toStdString();
+
+    ASSERT_EQ(taken.count(), 1);
+    EXPECT_EQ(taken.at(0).at(1).toString(), QStringLiteral("org.freedesktop.login1"));
+    EXPECT_TRUE(bus.eventuallyHolds(Mock::Logind, {recordOf(Mock::Logind)}));
+}
+
+TEST_F(DesktopInhibitorsTest, ARetakeThatIsRefusedIsTriedAgain) {
+    ASSERT_TRUE(startAll(gnome.services));
+    DesktopInhibitors inhibitors(bus.session().connection(), bus.system().connection(), retryInterval);
+    const auto display = inhibitors.create(Kind::Display, reason);
+    ASSERT_TRUE(display) << inhibitors.lastError().toStdString();
+    QSignalSpy taken(&inhibitors, &DesktopInhibitors::inhibitorTaken);
+
+    ASSERT_TRUE(bus.takeOver(Mock::ScreenSaver, QStringLiteral(R"({"inhibit": "refuseFirst"})")));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taken.count() == 1; }, 5000)) << inhibitors.lastError().toStdString();
+    EXPECT_EQ(taken.at(0).at(0).toUInt(), *display);
+    EXPECT_EQ(bus.calls(Mock::ScreenSaver, QStringLiteral("Inhibit")).size(), 2);
+    EXPECT_TRUE(holdsExactly(gnome, {Mock::ScreenSaver}));
+}
+
+// How a service comes back: killed and started again, or replaced by a new instance that takes
+// its name over while the old one still runs.
+enum class Comeback { Respawn, TakeOver };
+
 struct Restart {
     Desktop desktop;
     Mock restarted;
+    Comeback comeback;
 };
 
 void PrintTo(const Restart& restart, std::ostream* os) {
-    *os << restart.desktop.name << " restarts " << testing::PrintToString(restart.restarted);
+    *os << restart.desktop.name << (restart.comeback == Comeback::Respawn ? " respawns " : " takes over ")
+        << testing::PrintToString(restart.restarted);
 }
 
 class RestartTable : public DesktopInhibitorsTest, public testing::WithParamInterface<Restart> {};
 
 TEST_P(RestartTable, AServiceThatRestartsGetsOurInhibitorsAgainUnderTheSameIds) {
-    const auto& [desktop, restarted] = GetParam();
+    const auto& [desktop, restarted, comeback] = GetParam();
     ASSERT_TRUE(startAll(desktop.services));
-    DesktopInhibitors inhibitors(bus.session().connection(), bus.system().connection());
+    DesktopInhibitors inhibitors(bus.session().connection(), bus.system().connection(), retryInterval);
     const auto display = inhibitors.create(Kind::Display, reason);
     const auto system = inhibitors.create(Kind::System, reason);
     ASSERT_TRUE(display && system) << inhibitors.lastError().toStdString();
@@ -190,8 +242,12 @@ TEST_P(RestartTable, AServiceThatRestartsGetsOurInhibitorsAgainUnderTheSameIds) 
         heldThroughRestarted.push_back(*system);
     QSignalSpy taken(&inhibitors, &DesktopInhibitors::inhibitorTaken);
 
-    ASSERT_TRUE(bus.stop(restarted));
-    ASSERT_TRUE(bus.start(restarted));
+    if (comeback == Comeback::Respawn) {
+        ASSERT_TRUE(bus.stop(restarted));
+        ASSERT_TRUE(bus.start(restarted));
+    } else {
+        ASSERT_TRUE(bus.takeOver(restarted));
+    }
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return taken.count() >= int(heldThroughRestarted.size()); }, 5000));
     std::vector<PowerAssertions::Id> retaken;
@@ -200,7 +256,7 @@ TEST_P(RestartTable, AServiceThatRestartsGetsOurInhibitorsAgainUnderTheSameIds) 
     EXPECT_EQ(retaken, heldThroughRestarted);
     EXPECT_TRUE(holdsExactly(desktop, {desktop.displayVia, desktop.systemVia}));
     if (restarted != Mock::Logind) {
-        // The restarted service knew none of our old cookies, so none went to it.
+        // The new instance never knew our old cookies, so none went to it.
         EXPECT_TRUE(bus.calls(restarted, QStringLiteral("UnInhibit")).isEmpty());
         EXPECT_TRUE(bus.calls(restarted, QStringLiteral("Uninhibit")).isEmpty());
     }
@@ -212,18 +268,23 @@ TEST_P(RestartTable, AServiceThatRestartsGetsOurInhibitorsAgainUnderTheSameIds) 
 
 std::string restartName(const testing::TestParamInfo<Restart>& info) {
     const std::string service = testing::PrintToString(info.param.restarted);
-    return info.param.desktop.name + std::string("Restarts") + service.substr(service.rfind('.') + 1);
+    const char* comeback = info.param.comeback == Comeback::Respawn ? "Respawns" : "TakesOver";
+    return info.param.desktop.name + std::string(comeback) + service.substr(service.rfind('.') + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, RestartTable,
-                         testing::Values(Restart{gnome, Mock::ScreenSaver}, Restart{gnome, Mock::SessionManager},
-                                         Restart{kdeOrXfce, Mock::PowerManagement},
-                                         Restart{logindOnly, Mock::Logind}),
+                         testing::Values(Restart{gnome, Mock::ScreenSaver, Comeback::Respawn},
+                                         Restart{gnome, Mock::SessionManager, Comeback::Respawn},
+                                         Restart{kdeOrXfce, Mock::PowerManagement, Comeback::Respawn},
+                                         Restart{logindOnly, Mock::Logind, Comeback::Respawn},
+                                         Restart{gnome, Mock::ScreenSaver, Comeback::TakeOver},
+                                         Restart{kdeOrXfce, Mock::PowerManagement, Comeback::TakeOver},
+                                         Restart{logindOnly, Mock::Logind, Comeback::TakeOver}),
                          restartName);
 
 TEST_F(DesktopInhibitorsTest, BusesGoingAwayRefuseQuietly) {
     ASSERT_TRUE(startAll(gnome.services));
-    DesktopInhibitors inhibitors(bus.session().connection(), bus.system().connection());
+    DesktopInhibitors inhibitors(bus.session().connection(), bus.system().connection(), retryInterval);
     const auto display = inhibitors.create(Kind::Display, reason);
     ASSERT_TRUE(display) << inhibitors.lastError().toStdString();
 

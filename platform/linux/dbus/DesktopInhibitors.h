@@ -5,7 +5,9 @@
 
 #include <QDBusConnection>
 #include <QObject>
+#include <QTimer>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <vector>
@@ -17,15 +19,17 @@
 // wins; each call waits at most a second. A missing bus or service, or an error reply, makes
 // create() give nothing, and the engine asks again later.
 //
-// Each id holds at most one inhibitor. When a service that holds one of ours restarts, it is
-// taken again at once under the same id. Destroying the object gives back everything it holds.
-// Main thread only.
+// Each id holds at most one inhibitor. When the service that granted one restarts (its bus name
+// gets a new owner), the inhibitor is taken again at once under the same id, from the same
+// service; if that fails, it is tried again every `retryInterval` until it succeeds or the id is
+// released. Destroying the object gives back everything it holds. Main thread only.
 class DesktopInhibitors final : public QObject, public PowerAssertions {
     Q_OBJECT
 
 public:
     explicit DesktopInhibitors(const QDBusConnection& sessionBus = QDBusConnection::sessionBus(),
                                const QDBusConnection& systemBus = QDBusConnection::systemBus(),
+                               std::chrono::milliseconds retryInterval = std::chrono::seconds(10),
                                QObject* parent = nullptr);
     ~DesktopInhibitors() override;
 
@@ -45,12 +49,13 @@ private:
     struct Holding {
         InhibitService* service;
         QString reason;
-        GiveBack giveBack; // empty while the service is away
+        Grant grant; // empty while lost to a restart
     };
 
     std::vector<InhibitService*> servicesFor(Kind kind) const;
-    std::optional<GiveBack> ask(InhibitService& service, const QString& reason, QStringList& errors);
-    void onOwnerChanged(InhibitService& service, const QString& newOwner);
+    std::optional<Grant> ask(InhibitService& service, const QString& reason, QStringList& errors);
+    void onOwnerChanged(const InhibitService& service, const QString& oldOwner, const QString& newOwner);
+    void retakeLost();
 
     std::unique_ptr<InhibitService> m_screenSaver;
     std::unique_ptr<InhibitService> m_sessionManager;
@@ -59,4 +64,5 @@ private:
     std::map<Id, Holding> m_held;
     Id m_nextId = 1;
     QString m_lastError;
+    QTimer m_retry;
 };

@@ -10,14 +10,13 @@ namespace {
 constexpr int callTimeoutMs = 1000;
 const QString appName = QStringLiteral("Glowmere");
 
+// Waits for the answer; false, with `error` set, when it is an error.
 template <typename T>
-std::optional<T> await(QDBusPendingReply<T> reply, QString& error) {
+bool await(QDBusPendingReply<T>& reply, QString& error) {
     reply.waitForFinished();
-    if (reply.isError()) {
+    if (reply.isError())
         error = reply.error().name() + QStringLiteral(": ") + reply.error().message();
-        return std::nullopt;
-    }
-    return reply.value();
+    return !reply.isError();
 }
 
 // A service whose inhibitors are cookies, handed back with a second call.
@@ -36,11 +35,11 @@ public:
         m_proxy.setTimeout(callTimeoutMs);
     }
 
-    std::optional<GiveBack> inhibit(const QString& reason, QString& error) override {
-        const auto cookie = await(m_inhibit(m_proxy, reason), error);
-        if (!cookie)
+    std::optional<Grant> inhibit(const QString& reason, QString& error) override {
+        auto reply = m_inhibit(m_proxy, reason);
+        if (!await(reply, error))
             return std::nullopt;
-        return [this, cookie = *cookie] { m_uninhibit(m_proxy, cookie); };
+        return Grant{reply.reply().service(), [this, cookie = reply.value()] { m_uninhibit(m_proxy, cookie); }};
     }
 
 private:
@@ -57,16 +56,16 @@ public:
         m_proxy.setTimeout(callTimeoutMs);
     }
 
-    std::optional<GiveBack> inhibit(const QString& reason, QString& error) override {
-        auto lock = await(m_proxy.Inhibit(QStringLiteral("idle"), appName, reason, QStringLiteral("block")), error);
-        if (!lock)
+    std::optional<Grant> inhibit(const QString& reason, QString& error) override {
+        auto reply = m_proxy.Inhibit(QStringLiteral("idle"), appName, reason, QStringLiteral("block"));
+        if (!await(reply, error))
             return std::nullopt;
-        if (!lock->isValid()) {
+        if (!reply.value().isValid()) {
             error = QStringLiteral("logind handed out no descriptor");
             return std::nullopt;
         }
         // The lock lasts as long as this copy of the descriptor.
-        return [lock = std::move(*lock)] {};
+        return Grant{reply.reply().service(), [lock = reply.value()] {}};
     }
 
 private:

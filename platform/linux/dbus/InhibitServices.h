@@ -7,9 +7,13 @@
 #include <memory>
 #include <optional>
 
-// Hands one granted inhibitor back. Dropping it uncalled forgets an inhibitor that its service
-// no longer knows (the service restarted); a logind lock ends with its descriptor either way.
-using GiveBack = std::function<void()>;
+// One inhibitor a service granted: the unique bus name that granted it, and how to hand it back.
+// Dropping giveBack uncalled forgets an inhibitor its service no longer knows (the service
+// restarted); a logind lock ends with its descriptor either way.
+struct Grant {
+    QString owner;
+    std::function<void()> giveBack;
+};
 
 // One desktop service that hands out inhibitors over D-Bus. Calls wait at most a second, so a
 // hung service cannot freeze the caller for long. Main thread only.
@@ -23,9 +27,9 @@ public:
     const QDBusConnection& bus() const { return m_bus; }
     const QString& name() const { return m_name; }
 
-    // Asks for an inhibitor with the given reason. Gives the way to hand it back, or nothing
-    // with the D-Bus error in `error`. A GiveBack must not outlive its service.
-    virtual std::optional<GiveBack> inhibit(const QString& reason, QString& error) = 0;
+    // Asks for an inhibitor with the given reason. Gives the grant, or nothing with the D-Bus
+    // error in `error`. A grant must not outlive its service.
+    virtual std::optional<Grant> inhibit(const QString& reason, QString& error) = 0;
 
 private:
     QDBusConnection m_bus;

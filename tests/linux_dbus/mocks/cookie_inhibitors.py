@@ -3,25 +3,36 @@
 Inhibit hands out a new cookie (1, 2, ... from every start) and remembers the call's
 arguments; uninhibiting a cookie forgets it, and an unknown cookie is an error. Held() on
 the test interface lists the arguments of every inhibitor still held, joined by "|".
-With the parameter "refuse" true, every Inhibit call is answered with an error.
+The parameter "inhibit" sets how Inhibit answers: "grant" (the default), "refuse" (an
+error), "refuseFirst" (an error the first time only, as a service still starting up), or
+"hang" (a grant, but only after three seconds, as a stuck service would).
 '''
 
 TEST_IFACE = 'org.glowmere.test.Inhibitors'
 
 
-REFUSE = ('raise dbus.exceptions.DBusException(\n'
-          '    "not now", name="org.freedesktop.DBus.Error.AccessDenied")')
 GRANT = ('ret = self.next_cookie\n'
          'self.next_cookie += 1\n'
          'self.held[ret] = "|".join(str(a) for a in args)')
+REFUSE = ('raise dbus.exceptions.DBusException(\n'
+          '    "not now", name="org.freedesktop.DBus.Error.AccessDenied")')
+INHIBIT = {
+    'grant': GRANT,
+    'refuse': REFUSE,
+    'refuseFirst': ('if not self.refused_once:\n'
+                    '    self.refused_once = True\n'
+                    '    ' + REFUSE.replace('\n', '\n    ') + '\n' + GRANT),
+    'hang': 'time.sleep(3)\n' + GRANT,
+}
 
 
 def add_cookie_inhibitors(mock, parameters, interface, inhibit_signature, uninhibit_method):
     mock.next_cookie = 1
     mock.held = {}
-    refuse = (parameters or {}).get('refuse', False)
+    mock.refused_once = False
+    inhibit = INHIBIT[(parameters or {}).get('inhibit', 'grant')]
     mock.AddMethods(interface, [
-        ('Inhibit', inhibit_signature, 'u', REFUSE if refuse else GRANT),
+        ('Inhibit', inhibit_signature, 'u', inhibit),
         (uninhibit_method, 'u', '',
          'if args[0] not in self.held:\n'
          '    raise dbus.exceptions.DBusException(\n'
