@@ -71,8 +71,8 @@ public:
 
 PrivateBus::PrivateBus() {
     m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--config-file=" GLOWMERE_TEST_DATA "/private-bus.conf"), QStringLiteral("--nofork"),
-                    QStringLiteral("--print-address")});
+                   {QStringLiteral("--config-file=" GLOWMERE_TEST_DATA "/private-bus.conf"),
+                    QStringLiteral("--nofork"), QStringLiteral("--print-address")});
     if (m_daemon.waitForStarted(startupTimeoutMs)) {
         while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(startupTimeoutMs)) {
         }
@@ -151,8 +151,8 @@ testing::AssertionResult DBusSandbox::start(Mock mock, const QString& parameters
 
 // dbusmock takes its name before it has loaded its template; its first answer comes after.
 testing::AssertionResult DBusSandbox::answers(Mock mock) const {
-    const auto reply = callMock(busOf(mock).connection(), serviceOf(mock), QStringLiteral("org.freedesktop.DBus.Mock"),
-                                QStringLiteral("GetCalls"));
+    const auto reply = callMock(busOf(mock).connection(), serviceOf(mock),
+                                QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("GetCalls"));
     if (reply.type() == QDBusMessage::ReplyMessage)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the mock does not answer: " << reply.errorMessage().toStdString();
@@ -194,8 +194,8 @@ QStringList DBusSandbox::held(Mock mock) const {
         return reply.value();
     }
     // logind lists (what, who, why, mode, uid, pid).
-    const auto reply =
-        callMock(bus, service, QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("ListInhibitors"));
+    const auto reply = callMock(bus, service, QStringLiteral("org.freedesktop.login1.Manager"),
+                                QStringLiteral("ListInhibitors"));
     QStringList held;
     if (reply.type() != QDBusMessage::ReplyMessage)
         return held;
@@ -225,14 +225,15 @@ testing::AssertionResult DBusSandbox::eventuallyHolds(Mock mock, QStringList exp
         settleTimeoutMs);
     if (settled)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "holds [" << actual.join(QStringLiteral(", ")).toStdString()
-                                       << "], expected [" << expected.join(QStringLiteral(", ")).toStdString()
-                                       << "]";
+    return testing::AssertionFailure()
+           << "holds [" << actual.join(QStringLiteral(", ")).toStdString() << "], expected ["
+           << expected.join(QStringLiteral(", ")).toStdString() << "]";
 }
 
 QList<QVariantList> DBusSandbox::calls(Mock mock, const QString& method) const {
-    const auto reply = callMock(busOf(mock).connection(), serviceOf(mock), QStringLiteral("org.freedesktop.DBus.Mock"),
-                                QStringLiteral("GetMethodCalls"), {method});
+    const auto reply =
+        callMock(busOf(mock).connection(), serviceOf(mock), QStringLiteral("org.freedesktop.DBus.Mock"),
+                 QStringLiteral("GetMethodCalls"), {method});
     QList<QVariantList> calls;
     if (reply.type() != QDBusMessage::ReplyMessage)
         return calls;

@@ -1,5 +1,5 @@
-#include "DBusSandbox.h"
 #include "DesktopInhibitors.h"
+#include "DBusSandbox.h"
 
 #include <QCoreApplication>
 #include <QDBusServiceWatcher>
@@ -40,9 +40,13 @@ struct Desktop {
     Mock systemVia;
 };
 
-const Desktop gnome{"Gnome", {Mock::ScreenSaver, Mock::SessionManager, Mock::Logind}, Mock::ScreenSaver,
+const Desktop gnome{"Gnome",
+                    {Mock::ScreenSaver, Mock::SessionManager, Mock::Logind},
+                    Mock::ScreenSaver,
                     Mock::SessionManager};
-const Desktop kdeOrXfce{"KdeOrXfce", {Mock::ScreenSaver, Mock::PowerManagement, Mock::Logind}, Mock::ScreenSaver,
+const Desktop kdeOrXfce{"KdeOrXfce",
+                        {Mock::ScreenSaver, Mock::PowerManagement, Mock::Logind},
+                        Mock::ScreenSaver,
                         Mock::PowerManagement};
 const Desktop everyService{"EveryService",
                            {Mock::ScreenSaver, Mock::SessionManager, Mock::PowerManagement, Mock::Logind},
@@ -139,8 +143,10 @@ TEST_F(DesktopInhibitorsTest, RefusedWhileNoServiceRunsAndGrantedOnceOneAppears)
 
     EXPECT_FALSE(inhibitors.create(Kind::Display, reason));
     const QString displayError = inhibitors.lastError();
-    EXPECT_TRUE(displayError.contains(QStringLiteral("org.freedesktop.ScreenSaver"))) << displayError.toStdString();
-    EXPECT_TRUE(displayError.contains(QStringLiteral("org.freedesktop.login1"))) << displayError.toStdString();
+    EXPECT_TRUE(displayError.contains(QStringLiteral("org.freedesktop.ScreenSaver")))
+        << displayError.toStdString();
+    EXPECT_TRUE(displayError.contains(QStringLiteral("org.freedesktop.login1")))
+        << displayError.toStdString();
     EXPECT_FALSE(inhibitors.create(Kind::System, reason));
 
     ASSERT_TRUE(bus.start(Mock::ScreenSaver));
@@ -205,7 +211,8 @@ TEST_F(DesktopInhibitorsTest, ARetakeThatIsRefusedIsTriedAgain) {
 
     ASSERT_TRUE(bus.takeOver(Mock::ScreenSaver, QStringLiteral(R"({"inhibit": "refuseFirst"})")));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return taken.count() == 1; }, 5000)) << inhibitors.lastError().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taken.count() == 1; }, 5000))
+        << inhibitors.lastError().toStdString();
     EXPECT_EQ(taken.at(0).at(0).toUInt(), *display);
     EXPECT_EQ(bus.calls(Mock::ScreenSaver, QStringLiteral("Inhibit")).size(), 2);
     EXPECT_TRUE(holdsExactly(gnome, {Mock::ScreenSaver}));

@@ -1,5 +1,5 @@
-#include "DBusSandbox.h"
 #include "DesktopNotifications.h"
+#include "DBusSandbox.h"
 
 #include <QDBusArgument>
 #include <QTest>
@@ -13,7 +13,8 @@ TEST(DesktopNotificationsTest, EveryPostReachesTheServiceAsANewNotification) {
     ASSERT_TRUE(bus.start(Mock::NotificationDaemon));
     DesktopNotifications notifications(bus.session().connection());
     const QString title = QStringLiteral("Your Mac can sleep again");
-    const QString body = QStringLiteral("Your Mac got too hot. Glowmere let it sleep and will pick up again once it cools.");
+    const QString body =
+        QStringLiteral("Your Mac got too hot. Glowmere let it sleep and will pick up again once it cools.");
 
     notifications.post(title, body);
     notifications.post(title, body);

@@ -55,7 +55,8 @@ std::vector<InhibitService*> DesktopInhibitors::servicesFor(Kind kind) const {
     return {m_sessionManager.get(), m_powerManagement.get(), m_logind.get()};
 }
 
-std::optional<Grant> DesktopInhibitors::ask(InhibitService& service, const QString& reason, QStringList& errors) {
+std::optional<Grant> DesktopInhibitors::ask(InhibitService& service, const QString& reason,
+                                            QStringList& errors) {
     QString error;
     auto grant = service.inhibit(reason, error);
     if (grant)

@@ -4,7 +4,8 @@
 
 DesktopNotifications::DesktopNotifications(const QDBusConnection& sessionBus)
     : m_proxy(std::make_unique<NotificationsProxy>(QStringLiteral("org.freedesktop.Notifications"),
-                                                   QStringLiteral("/org/freedesktop/Notifications"), sessionBus)) {}
+                                                   QStringLiteral("/org/freedesktop/Notifications"),
+                                                   sessionBus)) {}
 
 DesktopNotifications::~DesktopNotifications() = default;
 
@@ -12,5 +13,6 @@ void DesktopNotifications::post(const QString& title, const QString& body) {
     constexpr uint replacesNone = 0;
     constexpr int serverDefaultTimeout = -1;
     // The pending reply is dropped unread: the call goes out all the same.
-    m_proxy->Notify(QStringLiteral("Glowmere"), replacesNone, QString(), title, body, {}, {}, serverDefaultTimeout);
+    m_proxy->Notify(QStringLiteral("Glowmere"), replacesNone, QString(), title, body, {}, {},
+                    serverDefaultTimeout);
 }

@@ -11,8 +11,7 @@ constexpr int callTimeoutMs = 1000;
 const QString appName = QStringLiteral("Glowmere");
 
 // Waits for the answer; false, with `error` set, when it is an error.
-template <typename T>
-bool await(QDBusPendingReply<T>& reply, QString& error) {
+template <typename T> bool await(QDBusPendingReply<T>& reply, QString& error) {
     reply.waitForFinished();
     if (reply.isError())
         error = reply.error().name() + QStringLiteral(": ") + reply.error().message();
@@ -20,8 +19,7 @@ bool await(QDBusPendingReply<T>& reply, QString& error) {
 }
 
 // A service whose inhibitors are cookies, handed back with a second call.
-template <typename Proxy>
-class CookieService final : public InhibitService {
+template <typename Proxy> class CookieService final : public InhibitService {
 public:
     using Inhibit = QDBusPendingReply<uint> (*)(Proxy&, const QString& reason);
     using Uninhibit = void (*)(Proxy&, uint cookie);
@@ -39,7 +37,8 @@ public:
         auto reply = m_inhibit(m_proxy, reason);
         if (!await(reply, error))
             return std::nullopt;
-        return Grant{reply.reply().service(), [this, cookie = reply.value()] { m_uninhibit(m_proxy, cookie); }};
+        return Grant{reply.reply().service(),
+                     [this, cookie = reply.value()] { m_uninhibit(m_proxy, cookie); }};
     }
 
 private:
@@ -76,7 +75,8 @@ private:
 
 std::unique_ptr<InhibitService> screenSaverService(const QDBusConnection& sessionBus) {
     return std::make_unique<CookieService<ScreenSaverProxy>>(
-        sessionBus, QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
+        sessionBus, QStringLiteral("org.freedesktop.ScreenSaver"),
+        QStringLiteral("/org/freedesktop/ScreenSaver"),
         [](ScreenSaverProxy& proxy, const QString& reason) { return proxy.Inhibit(appName, reason); },
         [](ScreenSaverProxy& proxy, uint cookie) { proxy.UnInhibit(cookie); });
 }
