@@ -13,6 +13,6 @@ void DesktopNotifications::post(const QString& title, const QString& body) {
     constexpr uint replacesNone = 0;
     constexpr int serverDefaultTimeout = -1;
     // The pending reply is dropped unread: the call goes out all the same.
-    m_proxy->Notify(QStringLiteral("Glowmere"), replacesNone, QString(), title, body, {}, {},
+    m_proxy->Notify(QStringLiteral("Glowmere"), replacesNone, QStringLiteral("org.glowmere.Glowmere"), title, body, {}, {},
                     serverDefaultTimeout);
 }
