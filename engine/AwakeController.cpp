@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -91,7 +92,8 @@ void AwakeController::loadSettings() {
     m_sensitivity = heatSensitivityFromRaw(m_settings.textValue(SettingsKeys::heatSensitivity).value_or(QString()))
                         .value_or(HeatSensitivity::Balanced);
     m_defaultHours = m_settings.doubleValue(SettingsKeys::defaultHours);
-    m_batteryFloor = static_cast<int>(std::clamp<qint64>(m_settings.intValue(SettingsKeys::batteryFloor), 0, 100));
+    m_batteryFloor = static_cast<int>(std::clamp<qint64>(m_settings.intValue(SettingsKeys::batteryFloor),
+                                                         std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void AwakeController::resumeStoredSession() {
