@@ -210,6 +210,19 @@ class GlowmereTest(dbusmock.DBusTestCase):
         self.launch()
         wait_for(lambda: any(event.startswith('resumed until ') for event in self.events()), 'the resumed line')
 
+    def test_runs_alone_without_a_session_bus(self):
+        self.env['DBUS_SESSION_BUS_ADDRESS'] = 'unix:path=/nonexistent/session-bus'
+        alone = subprocess.Popen([GLOWMERE, 'glowmere://start?hours=1'], env=self.env, stdout=subprocess.DEVNULL)
+        try:
+            wait_for(lambda: 'level: screenAndSystem' in self.events(), 'the session')
+            # Without the screen saver, logind's idle lock stands in for the display inhibitor too.
+            wait_for(lambda: self.logind_inhibitors() == [('idle', 'Glowmere', REASON, 'block')] * 2,
+                     'two logind idle locks')
+            self.assertIsNone(self.owner_pid())
+        finally:
+            alone.terminate()
+        self.assertEqual(alone.wait(timeout=15), 0)
+
     def test_bad_input_gets_a_clear_answer_and_never_a_crash(self):
         self.launch()
 
