@@ -12,16 +12,6 @@
 
 class SettingsStore;
 
-// The ports the controller acts through; all must outlive it.
-struct EnginePorts {
-    Clock& clock;
-    PowerSource& power;
-    PowerAssertions& assertions;
-    Notifications& notifications;
-    Ticker& ticker;
-    ActivityRecord& record;
-};
-
 // The keep-awake engine: the user's engine settings, the running session, the latest power reading
 // and the heat guard's stage, and the operations every control path calls (start, extend, stop, tick).
 //

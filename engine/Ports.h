@@ -64,3 +64,13 @@ public:
     virtual void sampleIfDue(const AwakeController& controller) = 0;
     virtual void publishStatus(const AwakeController& controller) = 0;
 };
+
+// The ports the controller acts through; all must outlive it.
+struct EnginePorts {
+    Clock& clock;
+    PowerSource& power;
+    PowerAssertions& assertions;
+    Notifications& notifications;
+    Ticker& ticker;
+    ActivityRecord& record;
+};

@@ -28,7 +28,7 @@ public:
 
 // A real controller on fake ports (clock at 9:30 AM, settings in a temporary folder) and
 // recording windows.
-struct ControllerFixture {
+struct ControllerFixture : FakePorts {
     // The session lines the controller logged ("event started until 5:30 PM", "event stopped"),
     // without its level lines.
     QStringList sessionLines() const {
@@ -44,12 +44,6 @@ struct ControllerFixture {
 
     TempXdg xdg;
     SettingsStore settings{xdg.configHome() + QStringLiteral("/Glowmere/settings.json")};
-    FakeClock clock;
-    FakePowerSource power;
-    RecordingAssertions assertions;
-    RecordingNotifications notifications;
-    ManualTicker ticker;
-    MemoryRecord record;
-    AwakeController controller{settings, {clock, power, assertions, notifications, ticker, record}};
+    AwakeController controller{settings, ports()};
     RecordingWindowCommands windows;
 };

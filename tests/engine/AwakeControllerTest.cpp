@@ -14,11 +14,10 @@
 using Kind = PowerAssertions::Kind;
 using Call = RecordingAssertions::Call;
 
-class ControllerTest : public testing::Test {
+class ControllerTest : public testing::Test, protected FakePorts {
 protected:
     AwakeController& make() {
-        controller = std::make_unique<AwakeController>(
-            settings, EnginePorts{clock, power, assertions, notifications, ticker, record});
+        controller = std::make_unique<AwakeController>(settings, ports());
         return *controller;
     }
     void storeSession(std::optional<double> endInSeconds, bool withStart = true) {
@@ -36,12 +35,6 @@ protected:
 
     QTemporaryDir dir;
     SettingsStore settings{dir.path() + "/settings.json"};
-    FakeClock clock;
-    FakePowerSource power;
-    RecordingAssertions assertions;
-    RecordingNotifications notifications;
-    ManualTicker ticker;
-    MemoryRecord record;
     std::unique_ptr<AwakeController> controller;
 };
 

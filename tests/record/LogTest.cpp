@@ -118,20 +118,15 @@ TEST_F(LogTest, UnwritableLogStillHandsEveryLineOn) {
 }
 
 // A controller that writes through the real log and status file.
-class RecordedControllerTest : public testing::Test {
+class RecordedControllerTest : public testing::Test, protected FakePorts {
 protected:
     AwakeController& make() {
-        controller = std::make_unique<AwakeController>(settings, EnginePorts{clock, power, assertions, notifications, ticker, recorder});
+        controller = std::make_unique<AwakeController>(settings, ports(recorder));
         return *controller;
     }
     QStringList lines() const { return payloads(readAll(log.filePath())); }
 
     QTemporaryDir dir;
-    FakeClock clock;
-    FakePowerSource power;
-    RecordingAssertions assertions;
-    RecordingNotifications notifications;
-    ManualTicker ticker;
     SettingsStore settings{dir.path() + "/settings.json"};
     Log log{dir.path() + "/glowmere.log", clock};
     StatusFile status{dir.path() + "/status.json", clock};

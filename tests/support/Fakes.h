@@ -99,3 +99,17 @@ public:
     int sampleChecks = 0;
     int statusWrites = 0;
 };
+
+// Every port of the controller as a fake. Events and samples go to `record` unless the caller
+// passes an ActivityRecord of its own (the real log and status file, say).
+struct FakePorts {
+    EnginePorts ports() { return ports(record); }
+    EnginePorts ports(ActivityRecord& activity) { return {clock, power, assertions, notifications, ticker, activity}; }
+
+    FakeClock clock;
+    FakePowerSource power;
+    RecordingAssertions assertions;
+    RecordingNotifications notifications;
+    ManualTicker ticker;
+    MemoryRecord record;
+};
