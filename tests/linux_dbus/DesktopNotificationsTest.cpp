@@ -34,7 +34,9 @@ TEST(DesktopNotificationsTest, EveryPostReachesTheServiceAsANewNotification) {
         EXPECT_EQ(arguments.at(3).toString(), title);
         EXPECT_EQ(arguments.at(4).toString(), body);
         EXPECT_TRUE(arguments.at(5).toStringList().isEmpty());
-        EXPECT_TRUE(qdbus_cast<QVariantMap>(arguments.at(6)).isEmpty());
+        EXPECT_EQ(arguments.at(2).toString(), QStringLiteral("org.glowmere.Glowmere"));
+        EXPECT_EQ(qdbus_cast<QVariantMap>(arguments.at(6)),
+                  QVariantMap({{QStringLiteral("desktop-entry"), QStringLiteral("org.glowmere.Glowmere")}}));
         EXPECT_EQ(arguments.at(7).toInt(), -1);
     }
 }
