@@ -74,7 +74,8 @@ QList<Mark> timeMarks(qint64 windowStart, qint64 now, double hours, const QLocal
     QList<Mark> marks;
     const auto add = [&](const QDateTime& time, const QString& label) {
         const qint64 at = time.toMSecsSinceEpoch();
-        if (at >= windowStart && at <= now)
+        // The window start stays unmarked: a whole day would otherwise name the same hour twice.
+        if (at > windowStart && at <= now)
             marks.append({static_cast<double>(at), label});
     };
     const QDateTime first = QDateTime::fromMSecsSinceEpoch(windowStart).toLocalTime();

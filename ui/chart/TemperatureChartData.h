@@ -62,7 +62,7 @@ QList<Mark> temperatureMarks(double yMax);
 enum class TimeLabelKind { HourOfDay, WeekdayAndDay };
 TimeLabelKind timeLabelKind(double hours);
 
-// About six marks on whole hours or local midnights between the window start and now (both in
+// About six marks on whole hours or local midnights after the window start up to now (both in
 // milliseconds since the epoch), labelled in `locale` ("2 PM", "14"; "Mon 16").
 QList<Mark> timeMarks(qint64 windowStart, qint64 now, double hours, const QLocale& locale = QLocale());
 

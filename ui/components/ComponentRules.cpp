@@ -14,11 +14,11 @@ double location(double value) {
 
 std::array<Stop, 5> trackStops(double cool, double hot, double critical) {
     return {{
-        {0.0, {ComponentColour::Teal, 0.55}},
-        {location(cool), {ComponentColour::Teal, 0.55}},
-        {location(hot), {ComponentColour::Orange, 0.75}},
-        {location(critical), {ComponentColour::Red, 0.85}},
-        {1.0, {ComponentColour::Red, 1.0}},
+        {0.0, {ColorRole::Teal, 0.55}},
+        {location(cool), {ColorRole::Teal, 0.55}},
+        {location(hot), {ColorRole::Orange, 0.75}},
+        {location(critical), {ColorRole::Red, 0.85}},
+        {1.0, {ColorRole::Red, 1.0}},
     }};
 }
 
@@ -42,9 +42,9 @@ QRectF knob(double tempC, double width, double barHeight) {
 namespace ThermalMeterRules {
 
 namespace {
-constexpr std::array stateColours{ComponentColour::Green, ComponentColour::Yellow, ComponentColour::Orange,
-                                  ComponentColour::Red};
-constexpr Tint dimmed{ComponentColour::Secondary, 0.18};
+constexpr std::array stateColours{ColorRole::Green, ColorRole::Yellow, ColorRole::Orange,
+                                  ColorRole::Red};
+constexpr Tint dimmed{ColorRole::SecondaryText, 0.18};
 } // namespace
 
 std::array<Tint, segmentCount> segmentTints(int state) {
@@ -62,13 +62,3 @@ QRectF segment(int index, double width) {
 }
 
 } // namespace ThermalMeterRules
-
-namespace StatTileRules {
-
-double fittedScale(double naturalWidth, double availableWidth) {
-    if (naturalWidth <= availableWidth || naturalWidth <= 0)
-        return 1.0;
-    return std::max(minimumScale, availableWidth / naturalWidth);
-}
-
-} // namespace StatTileRules

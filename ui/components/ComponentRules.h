@@ -1,19 +1,17 @@
 #pragma once
 
+#include "Theme.h"
+
 #include <QRectF>
-#include <QString>
 
 #include <array>
 
 // The geometry and colour rules of the shared components, apart from the widgets that paint them.
 // Widths and heights are in device-independent pixels. Any thread.
 
-// The named colours the components pick from; the widgets map them to the desktop's palette.
-enum class ComponentColour { Teal, Orange, Red, Green, Yellow, Cyan, Secondary };
-
-// A colour at an opacity between 0 and 1.
+// A colour role at an opacity between 0 and 1.
 struct Tint {
-    ComponentColour colour;
+    ColorRole colour;
     double opacity = 1.0;
 
     bool operator==(const Tint&) const = default;
@@ -67,13 +65,3 @@ std::array<Tint, segmentCount> segmentTints(int state);
 QRectF segment(int index, double width);
 
 } // namespace ThermalMeterRules
-
-// A statistic tile's value shrinks to fit its width before it is cut.
-namespace StatTileRules {
-
-inline constexpr double minimumScale = 0.7;
-
-// The factor, between 0.7 and 1, that fits a text `naturalWidth` wide into `availableWidth`.
-double fittedScale(double naturalWidth, double availableWidth);
-
-} // namespace StatTileRules

@@ -8,7 +8,7 @@ SaveRowContent SaveRowContent::of(const History::Save& save, const QLocale& loca
     const bool cooledDown = save.severity == History::Save::Severity::CooledDown;
     return {
         cooledDown ? QStringLiteral("snowflake") : QStringLiteral("moon.haze"),
-        Tint{cooledDown ? ComponentColour::Cyan : ComponentColour::Orange},
+        Tint{cooledDown ? ColorRole::Cyan : ColorRole::Orange},
         cooledDown ? QStringLiteral("Cooled your Mac down")
                    : QStringLiteral("Rested your screen to cool off"),
         SaveText::body(save),

@@ -42,11 +42,11 @@ TEST(TemperatureBarKnob, CentresOnTheTemperatureAndStopsAtTheEnds) {
 
 TEST(TemperatureBarTrack, HasFiveStopsAtTheThresholdsWithoutClamping) {
     const std::array<Stop, 5> expected{{
-        {0.0, {ComponentColour::Teal, 0.55}},
-        {16.0 / 30, {ComponentColour::Teal, 0.55}},
-        {20.0 / 30, {ComponentColour::Orange, 0.75}},
-        {25.0 / 30, {ComponentColour::Red, 0.85}},
-        {1.0, {ComponentColour::Red, 1.0}},
+        {0.0, {ColorRole::Teal, 0.55}},
+        {16.0 / 30, {ColorRole::Teal, 0.55}},
+        {20.0 / 30, {ColorRole::Orange, 0.75}},
+        {25.0 / 30, {ColorRole::Red, 0.85}},
+        {1.0, {ColorRole::Red, 1.0}},
     }};
     const std::array<Stop, 5> stops = trackStops(36, 40, 45);
     for (size_t i = 0; i < stops.size(); ++i) {
@@ -62,7 +62,7 @@ struct MeterCase {
     std::array<Tint, 4> tints;
 };
 
-constexpr Tint dim{ComponentColour::Secondary, 0.18};
+constexpr Tint dim{ColorRole::SecondaryText, 0.18};
 
 class ThermalMeterSegments : public testing::TestWithParam<MeterCase> {};
 
@@ -72,37 +72,20 @@ TEST_P(ThermalMeterSegments, LightUpToTheStateInItsColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, ThermalMeterSegments,
-    testing::Values(MeterCase{0, {Tint{ComponentColour::Green}, dim, dim, dim}},
-                    MeterCase{1, {Tint{ComponentColour::Yellow}, Tint{ComponentColour::Yellow}, dim, dim}},
+    testing::Values(MeterCase{0, {Tint{ColorRole::Green}, dim, dim, dim}},
+                    MeterCase{1, {Tint{ColorRole::Yellow}, Tint{ColorRole::Yellow}, dim, dim}},
                     MeterCase{2,
-                              {Tint{ComponentColour::Orange}, Tint{ComponentColour::Orange},
-                               Tint{ComponentColour::Orange}, dim}},
+                              {Tint{ColorRole::Orange}, Tint{ColorRole::Orange},
+                               Tint{ColorRole::Orange}, dim}},
                     MeterCase{3,
-                              {Tint{ComponentColour::Red}, Tint{ComponentColour::Red},
-                               Tint{ComponentColour::Red}, Tint{ComponentColour::Red}}}));
+                              {Tint{ColorRole::Red}, Tint{ColorRole::Red},
+                               Tint{ColorRole::Red}, Tint{ColorRole::Red}}}));
 
 TEST(ThermalMeterGeometry, SharesTheWidthWithFourPointGaps) {
     EXPECT_EQ(ThermalMeterRules::segment(0, 100), QRectF(0, 0, 22, 6));
     EXPECT_EQ(ThermalMeterRules::segment(1, 100), QRectF(26, 0, 22, 6));
     EXPECT_EQ(ThermalMeterRules::segment(3, 100).right(), 100);
 }
-
-struct ShrinkCase {
-    double natural;
-    double available;
-    double scale;
-};
-
-class StatTileShrink : public testing::TestWithParam<ShrinkCase> {};
-
-TEST_P(StatTileShrink, ShrinksToSeventyPercentAtMost) {
-    EXPECT_DOUBLE_EQ(StatTileRules::fittedScale(GetParam().natural, GetParam().available), GetParam().scale);
-}
-
-INSTANTIATE_TEST_SUITE_P(Widths, StatTileShrink,
-                         testing::Values(ShrinkCase{100, 120, 1.0}, ShrinkCase{100, 100, 1.0},
-                                         ShrinkCase{100, 80, 0.8}, ShrinkCase{100, 70, 0.7},
-                                         ShrinkCase{100, 50, 0.7}, ShrinkCase{0, 0, 1.0}));
 
 History::Save save(History::Save::Severity severity) {
     History::Save save;
@@ -136,10 +119,10 @@ TEST_P(SaveRowTexts, FollowTheSeverity) {
 
 INSTANTIATE_TEST_SUITE_P(Severities, SaveRowTexts,
                          testing::Values(SaveRowCase{History::Save::Severity::Screen, "moon.haze",
-                                                     Tint{ComponentColour::Orange},
+                                                     Tint{ColorRole::Orange},
                                                      "Rested your screen to cool off"},
                                          SaveRowCase{History::Save::Severity::CooledDown, "snowflake",
-                                                     Tint{ComponentColour::Cyan}, "Cooled your Mac down"}));
+                                                     Tint{ColorRole::Cyan}, "Cooled your Mac down"}));
 
 TEST(SaveRowDate, NamesWeekdayMonthDayAndTimeWithoutTheYearInOtherLocales) {
     const QDateTime start(QDate(2025, 3, 14), QTime(14, 4), Qt::LocalTime);
