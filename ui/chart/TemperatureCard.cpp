@@ -52,7 +52,8 @@ QWidget* legend(QWidget* parent) {
         auto* pair = new QHBoxLayout;
         pair->setSpacing(5);
         pair->addWidget(new Swatch(role, opacity, legend), 0, Qt::AlignVCenter);
-        pair->addWidget(new StyledLabel(text, TextStyle::Caption, ColorRole::SecondaryText, legend), 0, Qt::AlignVCenter);
+        pair->addWidget(new StyledLabel(text, TextStyle::Caption, ColorRole::SecondaryText, legend), 0,
+                        Qt::AlignVCenter);
         row->addLayout(pair);
     };
     item(ColorRole::Orange, 1.0, QStringLiteral("Temperature"));
@@ -73,11 +74,12 @@ QWidget* emptyState(QWidget* parent) {
     column->addWidget(new SymbolBadge(QStringLiteral("thermometer.medium"), ColorRole::SecondaryText, 40, 48,
                                       SymbolBadge::Backdrop::None, empty),
                       0, Qt::AlignHCenter);
-    auto* title = new StyledLabel(QStringLiteral("Collecting readings"), Typography::font(TextStyle::Title3, QFont::Bold),
-                                  ColorRole::PrimaryText, empty);
-    auto* description =
-        new StyledLabel(QStringLiteral("Glowmere records your Mac's temperature every few minutes. Check back soon."),
-                        TextStyle::Callout, ColorRole::SecondaryText, empty);
+    auto* title =
+        new StyledLabel(QStringLiteral("Collecting readings"),
+                        Typography::font(TextStyle::Title3, QFont::Bold), ColorRole::PrimaryText, empty);
+    auto* description = new StyledLabel(
+        QStringLiteral("Glowmere records your Mac's temperature every few minutes. Check back soon."),
+        TextStyle::Callout, ColorRole::SecondaryText, empty);
     description->setWordWrap(true);
     for (QLabel* label : {static_cast<QLabel*>(title), static_cast<QLabel*>(description)}) {
         label->setAlignment(Qt::AlignHCenter);
@@ -96,9 +98,11 @@ TemperatureCard::TemperatureCard(double hours, AwakeController& controller, Hist
     , m_history(history) {
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
-    header->addWidget(new StyledLabel(QStringLiteral("Battery temperature"), TextStyle::Headline, ColorRole::PrimaryText, content()));
+    header->addWidget(new StyledLabel(QStringLiteral("Battery temperature"), TextStyle::Headline,
+                                      ColorRole::PrimaryText, content()));
     header->addStretch(1);
-    m_caption = new StyledLabel(TemperatureChart::windowCaption(hours), TextStyle::Body, ColorRole::SecondaryText, content());
+    m_caption = new StyledLabel(TemperatureChart::windowCaption(hours), TextStyle::Body,
+                                ColorRole::SecondaryText, content());
     header->addWidget(m_caption);
 
     m_chart = new TemperatureChartView(content());
@@ -133,7 +137,8 @@ void TemperatureCard::rebuild() {
     const HeatSensitivity sensitivity = m_controller.sensitivity();
     const bool chart = data.showsChart();
     if (chart)
-        m_chart->display(data, TemperatureChart::guardTemperature(sensitivity), TemperatureChart::guardAnnotation(sensitivity));
+        m_chart->display(data, TemperatureChart::guardTemperature(sensitivity),
+                         TemperatureChart::guardAnnotation(sensitivity));
     m_chart->setVisible(chart);
     m_legend->setVisible(chart);
     m_empty->setVisible(!chart);

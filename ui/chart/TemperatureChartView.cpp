@@ -15,7 +15,8 @@ namespace {
 QList<QPointF> baseUnder(const QList<QPointF>& top) {
     if (top.isEmpty())
         return {};
-    return {QPointF(top.first().x(), TemperatureChart::yMin), QPointF(top.last().x(), TemperatureChart::yMin)};
+    return {QPointF(top.first().x(), TemperatureChart::yMin),
+            QPointF(top.last().x(), TemperatureChart::yMin)};
 }
 
 } // namespace
@@ -43,8 +44,9 @@ TemperatureChartView::TemperatureChartView(QWidget* parent)
     chart->setAnimationOptions(QChart::NoAnimation);
 
     // Later series are drawn on top.
-    for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(m_bands), static_cast<QAbstractSeries*>(m_area),
-                                    static_cast<QAbstractSeries*>(m_line), static_cast<QAbstractSeries*>(m_guard)})
+    for (QAbstractSeries* series :
+         {static_cast<QAbstractSeries*>(m_bands), static_cast<QAbstractSeries*>(m_area),
+          static_cast<QAbstractSeries*>(m_line), static_cast<QAbstractSeries*>(m_guard)})
         chart->addSeries(series);
 
     for (QCategoryAxis* axis : {m_timeAxis, m_temperatureAxis}) {

@@ -38,7 +38,8 @@ private:
     void showBands(const QList<TimeSpan>& bands, double yMax);
     static void showMarks(QCategoryAxis* axis, const QList<TemperatureChart::Mark>& marks);
     void placeGuardLabel();
-    void describe(const QList<TemperatureChart::Mark>& temperatures, const QList<TemperatureChart::Mark>& times);
+    void describe(const QList<TemperatureChart::Mark>& temperatures,
+                  const QList<TemperatureChart::Mark>& times);
 
     QLineSeries* m_bandsTop;
     QLineSeries* m_bandsBase;

@@ -22,18 +22,17 @@ std::array<Stop, 5> trackStops(double cool, double hot, double critical) {
     }};
 }
 
-std::array<QRectF, 2> notches(double hot, double critical, double width, double barHeight) {
+std::array<QRectF, 2> notches(double hot, double critical, double width, double height) {
     constexpr double notchWidth = 2;
     constexpr double notchHeight = 10;
     const auto notchAt = [&](double value) {
-        return QRectF(x(value, width) - notchWidth / 2, (barHeight - notchHeight) / 2, notchWidth,
-                      notchHeight);
+        return QRectF(x(value, width) - notchWidth / 2, (height - notchHeight) / 2, notchWidth, notchHeight);
     };
     return {notchAt(hot), notchAt(critical)};
 }
 
-QRectF knob(double tempC, double width, double barHeight) {
-    return QRectF(x(tempC, width) - knobDiameter / 2, (barHeight - knobDiameter) / 2, knobDiameter,
+QRectF knob(double tempC, double width, double height) {
+    return QRectF(x(tempC, width) - knobDiameter / 2, (height - knobDiameter) / 2, knobDiameter,
                   knobDiameter);
 }
 
@@ -42,8 +41,7 @@ QRectF knob(double tempC, double width, double barHeight) {
 namespace ThermalMeterRules {
 
 namespace {
-constexpr std::array stateColours{ColorRole::Green, ColorRole::Yellow, ColorRole::Orange,
-                                  ColorRole::Red};
+constexpr std::array stateColours{ColorRole::Green, ColorRole::Yellow, ColorRole::Orange, ColorRole::Red};
 constexpr Tint dimmed{ColorRole::SecondaryText, 0.18};
 } // namespace
 

@@ -22,7 +22,7 @@ namespace TemperatureBarRules {
 
 inline constexpr double lo = 20;
 inline constexpr double hi = 50;
-inline constexpr double height = 14;
+inline constexpr double barHeight = 14;
 inline constexpr double trackHeight = 6;
 inline constexpr double knobDiameter = 14;
 
@@ -44,10 +44,10 @@ struct Stop {
 std::array<Stop, 5> trackStops(double cool, double hot, double critical);
 
 // The notches that cut the track at `hot` and `critical`, in a bar `width` wide and `height` tall.
-std::array<QRectF, 2> notches(double hot, double critical, double width, double barHeight = height);
+std::array<QRectF, 2> notches(double hot, double critical, double width, double height = barHeight);
 
 // The knob centred on the temperature.
-QRectF knob(double tempC, double width, double barHeight = height);
+QRectF knob(double tempC, double width, double height = barHeight);
 
 } // namespace TemperatureBarRules
 

@@ -16,7 +16,8 @@ SaveRow::SaveRow(const History::Save& save, bool emphasized, QWidget* parent)
     , m_save(save)
     , m_emphasized(emphasized) {
     const SaveRowContent shown = SaveRowContent::of(save);
-    m_icon = new SymbolBadge(shown.symbol, shown.tint.colour, 18, 38, SymbolBadge::Backdrop::Circle, content());
+    m_icon =
+        new SymbolBadge(shown.symbol, shown.tint.colour, 18, 38, SymbolBadge::Backdrop::Circle, content());
 
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);
@@ -25,7 +26,8 @@ SaveRow::SaveRow(const History::Save& save, bool emphasized, QWidget* parent)
         QFont font = Typography::font(TextStyle::Caption, QFont::DemiBold);
         font.setCapitalization(QFont::AllUppercase);
         font.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
-        m_caption = new StyledLabel(SaveRowContent::latestCaption(), font, ColorRole::SecondaryText, content());
+        m_caption =
+            new StyledLabel(SaveRowContent::latestCaption(), font, ColorRole::SecondaryText, content());
         texts->addWidget(m_caption);
     }
     m_title = new StyledLabel(shown.title, TextStyle::Headline, ColorRole::PrimaryText, content());

@@ -19,7 +19,8 @@ StatTile::StatTile(const QString& value, const QString& label, const QString& sy
     auto* icon = new SymbolBadge(symbol, tint, 15, 30, SymbolBadge::Backdrop::RoundedSquare, content());
 
     m_value = new NumericText(content());
-    m_value->setFont(Typography::monospacedDigits(Typography::rounded(Typography::system(valuePixelSize, QFont::DemiBold))));
+    m_value->setFont(Typography::monospacedDigits(
+        Typography::rounded(Typography::system(valuePixelSize, QFont::DemiBold))));
     m_value->setMinimumScaleFactor(minimumValueScale);
     m_value->setText(value);
 

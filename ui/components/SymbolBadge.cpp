@@ -35,14 +35,16 @@ void SymbolBadge::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = rect();
     switch (m_backdrop) {
-    case Backdrop::None: break;
+    case Backdrop::None:
+        break;
     case Backdrop::Circle:
         painter.setPen(Qt::NoPen);
         painter.setBrush(Theme::color(m_tint, this, backdropOpacity));
         painter.drawEllipse(area);
         break;
     case Backdrop::RoundedSquare:
-        painter.fillPath(Shapes::continuousRect(area, squareCornerRadius), Theme::color(m_tint, this, backdropOpacity));
+        painter.fillPath(Shapes::continuousRect(area, squareCornerRadius),
+                         Theme::color(m_tint, this, backdropOpacity));
         break;
     }
     Symbols::draw(painter, area, m_symbol, Theme::color(m_tint, this), m_pixelSize);

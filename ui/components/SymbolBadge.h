@@ -13,8 +13,8 @@ class SymbolBadge : public QWidget {
 public:
     enum class Backdrop { None, Circle, RoundedSquare };
 
-    SymbolBadge(const QString& symbol, ColorRole tint, qreal pixelSize, int side, Backdrop backdrop = Backdrop::None,
-                QWidget* parent = nullptr);
+    SymbolBadge(const QString& symbol, ColorRole tint, qreal pixelSize, int side,
+                Backdrop backdrop = Backdrop::None, QWidget* parent = nullptr);
 
     QString symbol() const { return m_symbol; }
     ColorRole tint() const { return m_tint; }

@@ -12,20 +12,21 @@
 
 #include <algorithm>
 
-using namespace TemperatureBarRules;
+namespace Rules = TemperatureBarRules;
 
 namespace {
-constexpr double inset = knobDiameter / 2;
+constexpr double inset = Rules::knobDiameter / 2;
 // Room below the knob for its shadow (1 down, blurred by 2).
 constexpr double shadowRoom = 3;
 constexpr Spring knobSpring{0.6, 1.0};
 
 double clampedToScale(double tempC) {
-    return std::clamp(tempC, lo, hi);
+    return std::clamp(tempC, Rules::lo, Rules::hi);
 }
 } // namespace
 
-TemperatureBar::TemperatureBar(std::optional<double> tempC, double cool, double hot, double critical, QWidget* parent)
+TemperatureBar::TemperatureBar(std::optional<double> tempC, double cool, double hot, double critical,
+                               QWidget* parent)
     : QWidget(parent)
     , m_tempC(tempC)
     , m_cool(cool)
@@ -33,7 +34,7 @@ TemperatureBar::TemperatureBar(std::optional<double> tempC, double cool, double 
     , m_critical(critical)
     , m_spring(Motion::animation(knobSpring, this)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(static_cast<int>(height + 2 * shadowRoom));
+    setFixedHeight(static_cast<int>(Rules::barHeight + 2 * shadowRoom));
     Accessibility::hide(this);
     connect(m_spring, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         m_progress = value.toDouble();
@@ -67,7 +68,7 @@ void TemperatureBar::setThresholds(double cool, double hot, double critical) {
 }
 
 QRectF TemperatureBar::trackRect() const {
-    return QRectF(inset, shadowRoom, std::max(0.0, width() - 2 * inset), height);
+    return QRectF(inset, shadowRoom, std::max(0.0, width() - 2 * inset), Rules::barHeight);
 }
 
 std::optional<double> TemperatureBar::drawnTemperature() const {
@@ -79,15 +80,15 @@ std::optional<double> TemperatureBar::drawnTemperature() const {
 
 std::optional<double> TemperatureBar::knobX() const {
     const std::optional<double> drawn = drawnTemperature();
-    return drawn ? std::optional(x(*drawn, trackRect().width())) : std::nullopt;
+    return drawn ? std::optional(Rules::x(*drawn, trackRect().width())) : std::nullopt;
 }
 
 QSize TemperatureBar::sizeHint() const {
-    return {200, static_cast<int>(height + 2 * shadowRoom)};
+    return {200, static_cast<int>(Rules::barHeight + 2 * shadowRoom)};
 }
 
 QSize TemperatureBar::minimumSizeHint() const {
-    return {static_cast<int>(2 * knobDiameter), static_cast<int>(height + 2 * shadowRoom)};
+    return {static_cast<int>(2 * Rules::knobDiameter), static_cast<int>(Rules::barHeight + 2 * shadowRoom)};
 }
 
 void TemperatureBar::paintEvent(QPaintEvent*) {
@@ -99,21 +100,23 @@ void TemperatureBar::paintEvent(QPaintEvent*) {
 
     // Track: QGradient takes stops within 0 to 1 only, so thresholds beyond the scale sit at its ends.
     QLinearGradient gradient(0, 0, width, 0);
-    for (const Stop& stop : trackStops(m_cool, m_hot, m_critical))
+    for (const Rules::Stop& stop : Rules::trackStops(m_cool, m_hot, m_critical))
         gradient.setColorAt(std::clamp(stop.location, 0.0, 1.0),
                             Theme::color(stop.tint.colour, this, stop.tint.opacity));
-    painter.fillPath(Shapes::capsule(QRectF(0, (height - trackHeight) / 2, width, trackHeight)), gradient);
+    painter.fillPath(
+        Shapes::capsule(QRectF(0, (Rules::barHeight - Rules::trackHeight) / 2, width, Rules::trackHeight)),
+        gradient);
 
-    for (const QRectF& notch : notches(m_hot, m_critical, width))
+    for (const QRectF& notch : Rules::notches(m_hot, m_critical, width))
         painter.fillRect(notch, Theme::color(ColorRole::WindowBackground, this));
 
-    const std::optional<double> centre = knobX();
-    if (!centre)
+    const std::optional<double> drawn = drawnTemperature();
+    if (!drawn)
         return;
-    const QRectF knobRect(*centre - knobDiameter / 2, (height - knobDiameter) / 2, knobDiameter, knobDiameter);
+    const QRectF knobRect = Rules::knob(*drawn, width);
     // Shadow: black at 25 %, blurred by 2, 1 down.
-    QRadialGradient shadow(knobRect.center() + QPointF(0, 1), knobDiameter / 2 + 2);
-    const double solid = (knobDiameter / 2 - 2) / (knobDiameter / 2 + 2);
+    QRadialGradient shadow(knobRect.center() + QPointF(0, 1), Rules::knobDiameter / 2 + 2);
+    const double solid = (Rules::knobDiameter / 2 - 2) / (Rules::knobDiameter / 2 + 2);
     shadow.setColorAt(0, QColor(0, 0, 0, 64));
     shadow.setColorAt(solid, QColor(0, 0, 0, 64));
     shadow.setColorAt(1, QColor(0, 0, 0, 0));

@@ -15,7 +15,8 @@ class TemperatureBar : public QWidget {
     Q_OBJECT
 
 public:
-    TemperatureBar(std::optional<double> tempC, double cool, double hot, double critical, QWidget* parent = nullptr);
+    TemperatureBar(std::optional<double> tempC, double cool, double hot, double critical,
+                   QWidget* parent = nullptr);
 
     void setTemperature(std::optional<double> tempC);
     void setThresholds(double cool, double hot, double critical);

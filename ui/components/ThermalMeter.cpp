@@ -64,7 +64,8 @@ void ThermalMeter::paintEvent(QPaintEvent*) {
     const std::array<Tint, segmentCount> now = segmentTints(m_state);
     const std::array<Tint, segmentCount> before = segmentTints(m_previousState);
     for (int i = 0; i < segmentCount; ++i) {
-        const QColor fill = m_progress >= 1 ? colour(now[i]) : blend(colour(before[i]), colour(now[i]), m_progress);
+        const QColor fill =
+            m_progress >= 1 ? colour(now[i]) : blend(colour(before[i]), colour(now[i]), m_progress);
         painter.fillPath(Shapes::capsule(segment(i, width())), fill);
     }
 }

@@ -1,8 +1,8 @@
+#include "TemperatureCard.h"
 #include "AwakeController.h"
 #include "Fakes.h"
 #include "SettingsStore.h"
 #include "TempXdg.h"
-#include "TemperatureCard.h"
 #include "TemperatureChartView.h"
 
 #include <QAccessible>
@@ -61,8 +61,8 @@ TEST(TemperatureCardWidget, SwitchesToTheChartWithTheSecondReading) {
     EXPECT_FALSE(card.showsChart());
     fixture.ingest("15:10:00", "sample Off · 31.5°C · thermal normal");
     EXPECT_TRUE(card.showsChart());
-    EXPECT_EQ(labelTexts(card),
-              (QStringList{"Battery temperature", "Last 12 hours", "Heat guard 40°", "Temperature", "Kept awake"}));
+    EXPECT_EQ(labelTexts(card), (QStringList{"Battery temperature", "Last 12 hours", "Heat guard 40°",
+                                             "Temperature", "Kept awake"}));
 }
 
 TEST(TemperatureCardWidget, MovesTheGuardAtOnceWhenTheSensitivityChanges) {
@@ -129,7 +129,8 @@ TEST(TemperatureCardWidget, NamesTheChartForAssistiveTechnology) {
     CardFixture fixture(QStringLiteral("week.log"));
     TemperatureCard card(12, fixture.controller, *fixture.history);
     card.show();
-    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(const_cast<TemperatureChartView*>(&card.chart()));
+    QAccessibleInterface* chart =
+        QAccessible::queryAccessibleInterface(const_cast<TemperatureChartView*>(&card.chart()));
     ASSERT_TRUE(chart);
     EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Battery temperature chart"));
     EXPECT_TRUE(chart->text(QAccessible::Description).contains(QStringLiteral("4 AM")));

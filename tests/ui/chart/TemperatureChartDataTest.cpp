@@ -220,7 +220,13 @@ TEST(TemperatureChartTimeMarks, StayOnWholeLocalHoursAcrossTheChangeToSummerTime
     // Berlin moved its clocks from 2:00 to 3:00 on 2025-03-30.
     const qint64 now = QDateTime(QDate(2025, 3, 30), QTime(9, 0)).toMSecsSinceEpoch();
     const QList<Mark> marks = timeMarks(now - 12 * 3600 * 1000LL, now, 12);
-    EXPECT_EQ(labels(marks), (QStringList{"8 PM", "10 PM", "12 AM", "4 AM", "6 AM", "8 AM"}));
+    EXPECT_EQ(labels(marks), (QStringList{"10 PM", "12 AM", "4 AM", "6 AM", "8 AM"}));
+}
+
+TEST(TemperatureChartTimeMarks, NameEachHourOnceInADayThatStartsOnTheHour) {
+    const qint64 now = msecsAt("16:00:00");
+    const QList<Mark> marks = timeMarks(now - 24 * 3600 * 1000LL, now, 24);
+    EXPECT_EQ(labels(marks), (QStringList{"8 PM", "12 AM", "4 AM", "8 AM", "12 PM", "4 PM"}));
 }
 
 TEST(TemperatureChartTexts, CaptionTruncatesTheHours) {

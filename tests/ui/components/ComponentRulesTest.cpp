@@ -72,14 +72,12 @@ TEST_P(ThermalMeterSegments, LightUpToTheStateInItsColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, ThermalMeterSegments,
-    testing::Values(MeterCase{0, {Tint{ColorRole::Green}, dim, dim, dim}},
-                    MeterCase{1, {Tint{ColorRole::Yellow}, Tint{ColorRole::Yellow}, dim, dim}},
-                    MeterCase{2,
-                              {Tint{ColorRole::Orange}, Tint{ColorRole::Orange},
-                               Tint{ColorRole::Orange}, dim}},
-                    MeterCase{3,
-                              {Tint{ColorRole::Red}, Tint{ColorRole::Red},
-                               Tint{ColorRole::Red}, Tint{ColorRole::Red}}}));
+    testing::Values(
+        MeterCase{0, {Tint{ColorRole::Green}, dim, dim, dim}},
+        MeterCase{1, {Tint{ColorRole::Yellow}, Tint{ColorRole::Yellow}, dim, dim}},
+        MeterCase{2, {Tint{ColorRole::Orange}, Tint{ColorRole::Orange}, Tint{ColorRole::Orange}, dim}},
+        MeterCase{3,
+                  {Tint{ColorRole::Red}, Tint{ColorRole::Red}, Tint{ColorRole::Red}, Tint{ColorRole::Red}}}));
 
 TEST(ThermalMeterGeometry, SharesTheWidthWithFourPointGaps) {
     EXPECT_EQ(ThermalMeterRules::segment(0, 100), QRectF(0, 0, 22, 6));

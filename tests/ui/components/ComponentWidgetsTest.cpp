@@ -15,7 +15,8 @@
 
 namespace {
 
-// The accessible names of `widget` and everything in it that assistive technology is shown.
+// The accessible names of `widget` and everything in it that assistive technology is shown. The
+// widget must be shown: hidden widgets are invisible to assistive technology.
 QStringList accessibleTexts(QWidget* widget) {
     QStringList texts;
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
@@ -37,6 +38,7 @@ TEST(CardWidget, InsetsItsContentByThePadding) {
 
 TEST(CardHeaderWidget, ReadsItsTitleAndKeepsTheIconOutOfTheTree) {
     CardHeader header(QStringLiteral("Temperature"), QStringLiteral("thermometer.medium"), ColorRole::Red);
+    header.show();
     EXPECT_EQ(header.title(), QStringLiteral("Temperature"));
     EXPECT_EQ(accessibleTexts(&header), QStringList{QStringLiteral("Temperature")});
     header.setTint(ColorRole::SecondaryText);
@@ -44,7 +46,9 @@ TEST(CardHeaderWidget, ReadsItsTitleAndKeepsTheIconOutOfTheTree) {
 }
 
 TEST(StatTileWidget, ShowsValueAndLabelToEveryone) {
-    StatTile tile(QStringLiteral("12h 5m"), QStringLiteral("Kept awake"), QStringLiteral("bolt.fill"), ColorRole::Orange);
+    StatTile tile(QStringLiteral("12h 5m"), QStringLiteral("Kept awake"), QStringLiteral("bolt.fill"),
+                  ColorRole::Orange);
+    tile.show();
     EXPECT_EQ(tile.value(), QStringLiteral("12h 5m"));
     EXPECT_EQ(tile.label(), QStringLiteral("Kept awake"));
     EXPECT_EQ(accessibleTexts(&tile), (QStringList{QStringLiteral("12h 5m"), QStringLiteral("Kept awake")}));
@@ -57,12 +61,14 @@ TEST(StatTileWidget, ShrinksALongValueToSeventyPercentBeforeCuttingIt) {
     StatTile tile(value, QStringLiteral("Kept awake"), QStringLiteral("bolt.fill"), ColorRole::Orange);
     tile.resize(400, 140);
     tile.show();
-    const qreal full = tile.valueFont().pixelSize() > 0 ? tile.valueFont().pixelSize() : tile.valueFont().pointSizeF();
+    const qreal full =
+        tile.valueFont().pixelSize() > 0 ? tile.valueFont().pixelSize() : tile.valueFont().pointSizeF();
     const int naturalWidth = QFontMetrics(tile.valueFont()).horizontalAdvance(value);
 
     // A little too narrow: smaller, but above the floor.
     tile.resize(naturalWidth * 9 / 10 + 32, 140);
-    const qreal shrunk = tile.valueFont().pixelSize() > 0 ? tile.valueFont().pixelSize() : tile.valueFont().pointSizeF();
+    const qreal shrunk =
+        tile.valueFont().pixelSize() > 0 ? tile.valueFont().pixelSize() : tile.valueFont().pointSizeF();
     EXPECT_LT(shrunk, full);
     EXPECT_GT(shrunk, full * 0.7);
 
@@ -103,6 +109,8 @@ TEST(TemperatureBarWidget, SpringsToANewTemperatureOnlyWhileShown) {
 TEST(Accessibility, LeavesTheBarAndTheMeterOut) {
     TemperatureBar bar(35, 38, 42, 47);
     ThermalMeter meter(2);
+    bar.show();
+    meter.show();
     for (QWidget* widget : {static_cast<QWidget*>(&bar), static_cast<QWidget*>(&meter)}) {
         EXPECT_TRUE(Accessibility::isHidden(widget));
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
@@ -126,12 +134,14 @@ History::Save save(History::Save::Severity severity) {
 TEST(SaveRowWidget, TheOverviewsRowCarriesTheLatestLine) {
     const History::Save shown = save(History::Save::Severity::Screen);
     SaveRow emphasized(shown, true);
+    emphasized.show();
     const QStringList expected{QStringLiteral("Rested your screen to cool off"), SaveText::body(shown),
                                QStringLiteral("Friday, Mar 14, 2:04 PM")};
     EXPECT_EQ(emphasized.texts(), QStringList{QStringLiteral("Latest heat save")} + expected);
     EXPECT_EQ(accessibleTexts(&emphasized), QStringList{QStringLiteral("Latest heat save")} + expected);
 
     SaveRow plain(shown, false);
+    plain.show();
     EXPECT_EQ(plain.texts(), expected);
     EXPECT_EQ(accessibleTexts(&plain), expected);
 }
