@@ -22,9 +22,10 @@ int markStep(double span, std::initializer_list<int> steps) {
     return *(steps.end() - 1);
 }
 
-// The locale's short time without its minutes: "h AP" in English, "HH" in German.
+// The locale's short time without its minutes (and the seconds of the C locale): "h AP" in English,
+// "HH" in German.
 QString hourFormat(const QLocale& locale) {
-    static const QRegularExpression minutes(QStringLiteral("[:.]?m+"));
+    static const QRegularExpression minutes(QStringLiteral("[:.]?[ms]+"));
     return locale.timeFormat(QLocale::ShortFormat).remove(minutes).trimmed();
 }
 

@@ -7,6 +7,7 @@
 #include <QCategoryAxis>
 #include <QEvent>
 #include <QGraphicsLayout>
+#include <QGraphicsPathItem>
 #include <QLabel>
 #include <QLineSeries>
 
@@ -33,7 +34,8 @@ TemperatureChartView::TemperatureChartView(QWidget* parent)
     , m_guard(new QLineSeries)
     , m_temperatureAxis(new QCategoryAxis)
     , m_timeAxis(new QCategoryAxis)
-    , m_guardLabel(new QLabel(this)) {
+    , m_guardLabel(new QLabel(this))
+    , m_grid(new QGraphicsPathItem(chart())) {
     QChart* chart = this->chart();
     chart->legend()->hide();
     chart->setBackgroundVisible(false);
@@ -52,7 +54,9 @@ TemperatureChartView::TemperatureChartView(QWidget* parent)
     for (QCategoryAxis* axis : {m_timeAxis, m_temperatureAxis}) {
         axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         axis->setLineVisible(false);
+        axis->setGridLineVisible(false);
     }
+    m_grid->setZValue(-1);
     chart->addAxis(m_timeAxis, Qt::AlignBottom);
     chart->addAxis(m_temperatureAxis, Qt::AlignRight);
     for (QAbstractSeries* series : chart->series()) {
@@ -68,7 +72,10 @@ TemperatureChartView::TemperatureChartView(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAccessibleName(tr("Battery temperature chart"));
 
-    connect(chart, &QChart::plotAreaChanged, this, &TemperatureChartView::placeGuardLabel);
+    connect(chart, &QChart::plotAreaChanged, this, [this] {
+        placeGuardLabel();
+        drawGrid();
+    });
     applyLook();
 }
 
@@ -102,6 +109,7 @@ void TemperatureChartView::display(const TemperatureChartData& data, double guar
         showMarks(m_timeAxis, marks);
         m_timeMarks = marks;
     }
+    const bool gridMoved = marksMoved || m_shown.yMax != data.yMax || m_shown.windowStart != data.windowStart;
     if (marksMoved || m_shown.yMax != data.yMax)
         describe(TemperatureChart::temperatureMarks(data.yMax), marks);
     if (m_guardLabel->text() != guardText) {
@@ -113,6 +121,29 @@ void TemperatureChartView::display(const TemperatureChartData& data, double guar
     m_guardTemperature = guardTemperature;
     if (guardMoved)
         placeGuardLabel();
+    if (gridMoved)
+        drawGrid();
+}
+
+void TemperatureChartView::drawGrid() {
+    const QRectF plot = chart()->plotArea();
+    const double span = m_shown.yMax - TemperatureChart::yMin;
+    const double window = static_cast<double>(m_shown.now - m_shown.windowStart);
+    if (plot.isEmpty() || span <= 0 || window <= 0)
+        return;
+    QPainterPath grid;
+    for (const TemperatureChart::Mark& mark : m_timeMarks) {
+        const double x =
+            plot.left() + (mark.value - static_cast<double>(m_shown.windowStart)) / window * plot.width();
+        grid.moveTo(x, plot.top());
+        grid.lineTo(x, plot.bottom());
+    }
+    for (const TemperatureChart::Mark& mark : TemperatureChart::temperatureMarks(m_shown.yMax)) {
+        const double y = plot.bottom() - (mark.value - TemperatureChart::yMin) / span * plot.height();
+        grid.moveTo(plot.left(), y);
+        grid.lineTo(plot.right(), y);
+    }
+    m_grid->setPath(grid);
 }
 
 void TemperatureChartView::describe(const QList<TemperatureChart::Mark>& temperatures,
@@ -207,8 +238,8 @@ void TemperatureChartView::applyLook() {
     m_guard->setPen(guard);
 
     const QFont labels = Typography::font(TextStyle::Caption2);
+    m_grid->setPen(QPen(Theme::color(ColorRole::Separator, this, 0.6), 1));
     for (QCategoryAxis* axis : {m_timeAxis, m_temperatureAxis}) {
-        axis->setGridLineColor(Theme::color(ColorRole::Separator, this, 0.6));
         axis->setLabelsColor(Theme::color(ColorRole::SecondaryText, this));
         axis->setLabelsFont(labels);
     }

@@ -6,6 +6,7 @@
 
 class QAreaSeries;
 class QCategoryAxis;
+class QGraphicsPathItem;
 class QLabel;
 class QLineSeries;
 
@@ -38,6 +39,7 @@ private:
     void showBands(const QList<TimeSpan>& bands, double yMax);
     static void showMarks(QCategoryAxis* axis, const QList<TemperatureChart::Mark>& marks);
     void placeGuardLabel();
+    void drawGrid();
     void describe(const QList<TemperatureChart::Mark>& temperatures,
                   const QList<TemperatureChart::Mark>& times);
 
@@ -52,6 +54,8 @@ private:
     QCategoryAxis* m_temperatureAxis;
     QCategoryAxis* m_timeAxis;
     QLabel* m_guardLabel;
+    // Grid lines at the marks only: the axes' own grids also rule the plot's edges.
+    QGraphicsPathItem* m_grid;
 
     bool m_displayed = false;
     TemperatureChartData m_shown;

@@ -21,5 +21,7 @@ QString SaveRowContent::dateTimeFormat(const QLocale& locale) {
     static const QRegularExpression year(QStringLiteral("[,.]?\\s*y+\\.?"));
     QString date = locale.dateFormat(QLocale::LongFormat).remove(year).trimmed();
     date.replace(QLatin1String("MMMM"), QLatin1String("MMM"));
-    return date + QStringLiteral(", ") + locale.timeFormat(QLocale::ShortFormat);
+    // The C locale's short time carries seconds; no other does.
+    static const QRegularExpression seconds(QStringLiteral("[:.]ss"));
+    return date + QStringLiteral(", ") + locale.timeFormat(QLocale::ShortFormat).remove(seconds);
 }

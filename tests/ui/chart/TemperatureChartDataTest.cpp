@@ -206,6 +206,8 @@ TEST(TemperatureChartTimeMarks, ADayIsMarkedEveryFourHoursInTheLocalesClock) {
     const qint64 now = msecsAt("15:30:00");
     const QList<Mark> marks = timeMarks(now - 24 * 3600 * 1000LL, now, 24, QLocale(QLocale::German));
     EXPECT_EQ(labels(marks), (QStringList{"16", "20", "00", "04", "08", "12"}));
+    EXPECT_EQ(labels(timeMarks(now - 24 * 3600 * 1000LL, now, 24, QLocale::c())),
+              (QStringList{"16", "20", "00", "04", "08", "12"}));
 }
 
 TEST(TemperatureChartTimeMarks, AWeekIsMarkedAtEachMidnightByWeekdayAndDay) {
