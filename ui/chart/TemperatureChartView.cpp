@@ -13,11 +13,12 @@
 
 namespace {
 
-QList<QPointF> baseUnder(const QList<QPointF>& top) {
-    if (top.isEmpty())
-        return {};
-    return {QPointF(top.first().x(), TemperatureChart::yMin),
-            QPointF(top.last().x(), TemperatureChart::yMin)};
+constexpr double msecsPerSecond = 1000;
+
+// The chart's x runs in seconds before now (0 is now), so that a window of the same length keeps the
+// same scale as time moves on: only the data move, never the axis.
+double secondsBefore(qint64 msecs, qint64 now) {
+    return static_cast<double>(msecs - now) / msecsPerSecond;
 }
 
 } // namespace
@@ -25,11 +26,9 @@ QList<QPointF> baseUnder(const QList<QPointF>& top) {
 TemperatureChartView::TemperatureChartView(QWidget* parent)
     : QChartView(parent)
     , m_bandsTop(new QLineSeries(this))
-    , m_bandsBase(new QLineSeries(this))
-    , m_bands(new QAreaSeries(m_bandsTop, m_bandsBase))
+    , m_bands(new QAreaSeries(m_bandsTop))
     , m_areaTop(new QLineSeries(this))
-    , m_areaBase(new QLineSeries(this))
-    , m_area(new QAreaSeries(m_areaTop, m_areaBase))
+    , m_area(new QAreaSeries(m_areaTop))
     , m_line(new QLineSeries)
     , m_guard(new QLineSeries)
     , m_temperatureAxis(new QCategoryAxis)
@@ -45,7 +44,8 @@ TemperatureChartView::TemperatureChartView(QWidget* parent)
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setAnimationOptions(QChart::NoAnimation);
 
-    // Later series are drawn on top.
+    // Later series are drawn on top. Without a lower series an area reaches down to the bottom of
+    // the plot, 20 °C.
     for (QAbstractSeries* series :
          {static_cast<QAbstractSeries*>(m_bands), static_cast<QAbstractSeries*>(m_area),
           static_cast<QAbstractSeries*>(m_line), static_cast<QAbstractSeries*>(m_guard)})
@@ -84,44 +84,54 @@ void TemperatureChartView::display(const TemperatureChartData& data, double guar
     // The first call shows everything.
     const bool all = !m_displayed;
     m_displayed = true;
-    if (all || m_shown.windowStart != data.windowStart || m_shown.now != data.now)
-        m_timeAxis->setRange(static_cast<double>(data.windowStart), static_cast<double>(data.now));
-    if (all || m_shown.yMax != data.yMax) {
+    const qint64 window = data.now - data.windowStart;
+    const bool windowChanged = all || window != m_shown.now - m_shown.windowStart;
+    const bool nowMoved = all || data.now != m_shown.now;
+    const bool yMaxChanged = all || data.yMax != m_shown.yMax;
+    const bool guardMoved = all || guardTemperature != m_guardTemperature;
+
+    if (windowChanged)
+        m_timeAxis->setRange(-static_cast<double>(window) / msecsPerSecond, 0);
+    if (yMaxChanged) {
         m_temperatureAxis->setRange(TemperatureChart::yMin, data.yMax);
         showMarks(m_temperatureAxis, TemperatureChart::temperatureMarks(data.yMax));
     }
-    if (all || m_shown.temperatures != data.temperatures) {
-        m_areaTop->replace(data.temperatures);
-        m_areaBase->replace(baseUnder(data.temperatures));
-        m_line->replace(data.temperatures);
+    if (nowMoved || data.temperatures != m_shown.temperatures) {
+        QList<QPointF> points;
+        points.reserve(data.temperatures.size());
+        for (const QPointF& reading : data.temperatures)
+            points.append(QPointF(secondsBefore(static_cast<qint64>(reading.x()), data.now), reading.y()));
+        m_areaTop->replace(points);
+        m_line->replace(points);
     }
-    if (all || m_shown.awakeBands != data.awakeBands || m_shown.yMax != data.yMax)
-        showBands(data.awakeBands, data.yMax);
-    if (all || m_shown.windowStart != data.windowStart || m_shown.now != data.now ||
-        m_guardTemperature != guardTemperature) {
-        m_guard->replace({QPointF(static_cast<double>(data.windowStart), guardTemperature),
-                          QPointF(static_cast<double>(data.now), guardTemperature)});
+    if (nowMoved || yMaxChanged || data.awakeBands != m_shown.awakeBands)
+        showBands(data.awakeBands, data.now, data.yMax);
+    if (windowChanged || guardMoved) {
+        m_guard->replace({QPointF(-static_cast<double>(window) / msecsPerSecond, guardTemperature),
+                          QPointF(0, guardTemperature)});
     }
     const QList<TemperatureChart::Mark> marks =
-        TemperatureChart::timeMarks(data.windowStart, data.now, (data.now - data.windowStart) / 3'600'000.0);
-    const bool marksMoved = all || marks != m_timeMarks;
-    if (marksMoved) {
-        showMarks(m_timeAxis, marks);
+        TemperatureChart::timeMarks(data.windowStart, data.now, static_cast<double>(window) / 3'600'000.0);
+    const bool marksChanged = all || marks != m_timeMarks;
+    if (marksChanged || nowMoved) {
+        QList<TemperatureChart::Mark> placed;
+        for (const TemperatureChart::Mark& mark : marks)
+            placed.append({secondsBefore(static_cast<qint64>(mark.value), data.now), mark.label});
+        showMarks(m_timeAxis, placed);
         m_timeMarks = marks;
     }
-    const bool gridMoved = marksMoved || m_shown.yMax != data.yMax || m_shown.windowStart != data.windowStart;
-    if (marksMoved || m_shown.yMax != data.yMax)
+    if (marksChanged || yMaxChanged)
         describe(TemperatureChart::temperatureMarks(data.yMax), marks);
     if (m_guardLabel->text() != guardText) {
         m_guardLabel->setText(guardText);
         m_guardLabel->adjustSize();
     }
-    const bool guardMoved = all || m_guardTemperature != guardTemperature || m_shown.yMax != data.yMax;
+
     m_shown = data;
     m_guardTemperature = guardTemperature;
-    if (guardMoved)
+    if (guardMoved || yMaxChanged)
         placeGuardLabel();
-    if (gridMoved)
+    if (marksChanged || nowMoved || yMaxChanged)
         drawGrid();
 }
 
@@ -169,18 +179,17 @@ QStringList TemperatureChartView::timeLabels() const {
     return labels;
 }
 
-void TemperatureChartView::showBands(const QList<TimeSpan>& bands, double yMax) {
+void TemperatureChartView::showBands(const QList<TimeSpan>& bands, qint64 now, double yMax) {
     // One area over all bands: up the left edge of each, across its top and down its right edge.
     QList<QPointF> top;
     top.reserve(bands.size() * 4);
     for (const TimeSpan& band : bands) {
-        const auto start = static_cast<double>(band.start);
-        const auto end = static_cast<double>(band.end);
+        const double start = secondsBefore(band.start, now);
+        const double end = secondsBefore(band.end, now);
         top << QPointF(start, TemperatureChart::yMin) << QPointF(start, yMax) << QPointF(end, yMax)
             << QPointF(end, TemperatureChart::yMin);
     }
     m_bandsTop->replace(top);
-    m_bandsBase->replace(baseUnder(top));
 }
 
 void TemperatureChartView::showMarks(QCategoryAxis* axis, const QList<TemperatureChart::Mark>& marks) {

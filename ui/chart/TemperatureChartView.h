@@ -36,7 +36,7 @@ protected:
 
 private:
     void applyLook();
-    void showBands(const QList<TimeSpan>& bands, double yMax);
+    void showBands(const QList<TimeSpan>& bands, qint64 now, double yMax);
     static void showMarks(QCategoryAxis* axis, const QList<TemperatureChart::Mark>& marks);
     void placeGuardLabel();
     void drawGrid();
@@ -44,10 +44,8 @@ private:
                   const QList<TemperatureChart::Mark>& times);
 
     QLineSeries* m_bandsTop;
-    QLineSeries* m_bandsBase;
     QAreaSeries* m_bands;
     QLineSeries* m_areaTop;
-    QLineSeries* m_areaBase;
     QAreaSeries* m_area;
     QLineSeries* m_line;
     QLineSeries* m_guard;

@@ -49,6 +49,10 @@ void ThermalMeter::setState(int state) {
     update();
 }
 
+bool ThermalMeter::isTransitioning() const {
+    return m_transition->state() == QAbstractAnimation::Running;
+}
+
 QSize ThermalMeter::sizeHint() const {
     return {120, static_cast<int>(segmentHeight)};
 }

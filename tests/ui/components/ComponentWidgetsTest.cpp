@@ -95,7 +95,14 @@ TEST(TemperatureBarWidget, HoldsTheKnobAtTheEndsOfTheTrack) {
     EXPECT_DOUBLE_EQ(*bar.knobX(), 0);
 }
 
+// Motion as a desktop that allows it, whatever this machine's settings say.
+struct MotionAllowed {
+    MotionAllowed() { qputenv("GLOWMERE_REDUCE_MOTION", "0"); }
+    ~MotionAllowed() { qunsetenv("GLOWMERE_REDUCE_MOTION"); }
+};
+
 TEST(TemperatureBarWidget, SpringsToANewTemperatureOnlyWhileShown) {
+    const MotionAllowed motion;
     TemperatureBar bar(30, 38, 42, 47);
     bar.resize(330, bar.sizeHint().height());
     bar.show();
@@ -104,6 +111,19 @@ TEST(TemperatureBarWidget, SpringsToANewTemperatureOnlyWhileShown) {
     EXPECT_LT(*bar.knobX(), TemperatureBarRules::x(45, bar.trackRect().width()));
     bar.hide();
     EXPECT_DOUBLE_EQ(*bar.knobX(), TemperatureBarRules::x(45, bar.trackRect().width()));
+}
+
+TEST(ThermalMeterWidget, BlendsToANewStateOnlyWhileShown) {
+    const MotionAllowed motion;
+    ThermalMeter meter(0);
+    meter.setState(2);
+    EXPECT_FALSE(meter.isTransitioning());
+    meter.show();
+    meter.setState(3);
+    EXPECT_TRUE(meter.isTransitioning());
+    meter.hide();
+    EXPECT_FALSE(meter.isTransitioning());
+    EXPECT_EQ(meter.state(), 3);
 }
 
 TEST(Accessibility, LeavesTheBarAndTheMeterOut) {
