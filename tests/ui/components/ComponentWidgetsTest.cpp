@@ -33,7 +33,24 @@ TEST(CardWidget, InsetsItsContentByThePadding) {
     Card card(18, new QLabel(QStringLiteral("Inside")));
     card.resize(300, 100);
     card.show();
-    EXPECT_EQ(card.content()->geometry(), QRect(18, 18, 300 - 36, 100 - 36));
+    EXPECT_EQ(card.content()->geometry().topLeft(), QPoint(18, 18));
+    EXPECT_EQ(card.content()->width(), 300 - 36);
+}
+
+TEST(CardWidget, FillsItsHeightOnlyWithContentThatGrows) {
+    auto* grows = new QLabel(QStringLiteral("Table"));
+    grows->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    Card table(0, grows);
+    table.resize(300, 200);
+    table.show();
+    EXPECT_EQ(grows->geometry(), QRect(0, 0, 300, 200));
+
+    auto* fixed = new QLabel(QStringLiteral("Reading"));
+    Card reading(16, fixed);
+    reading.resize(300, 200);
+    reading.show();
+    EXPECT_EQ(fixed->y(), 16);
+    EXPECT_LT(fixed->height(), 200 - 32);
 }
 
 TEST(CardHeaderWidget, ReadsItsTitleAndKeepsTheIconOutOfTheTree) {
