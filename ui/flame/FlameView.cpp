@@ -15,8 +15,9 @@
 namespace {
 
 constexpr int kMorphMs = 600;
-// The loops move a few pixels over seconds; 30 frames a second keeps them smooth.
-constexpr int kFrameMs = 33;
+// The loops move the flame a few pixels over seconds: 25 frames a second look smooth and keep the
+// wake-ups (most of the cost of a frame under X11) few.
+constexpr int kFrameMs = 40;
 
 QColor rgb(double r, double g, double b) {
     return QColor::fromRgbF(r, g, b);
@@ -107,6 +108,18 @@ QTransform flameTransform(const FlameShapes& shapes, const FlameState& state, co
     return t;
 }
 
+// Everything the loops can move: the glow's square and the flame at the extremes of its flicker
+// and sway.
+QRect motionBounds(const FlameShapes& shapes, const FlameState& state) {
+    const double r = state.glowRadius;
+    QRectF area(state.glowCentre - QPointF(r, r), QSizeF(2 * r, 2 * r));
+    for (double rotation : {-0.035, 0.035}) {
+        const FlameMotion extreme{1.03, 1.06, rotation, 1.0};
+        area |= flameTransform(shapes, state, extreme).mapRect(shapes.bounds);
+    }
+    return area.adjusted(-2, -2, 2, 2).toAlignedRect();
+}
+
 } // namespace
 
 FlameView::FlameView(QWidget* parent)
@@ -168,6 +181,7 @@ void FlameView::rebuild(bool animated) {
     }
     m_loopClock.start(); // the loops start over from their first keyframe
     m_glow = m_body = m_cup = QPixmap();
+    m_motionRect = motionBounds(flameShapes(QSizeF(size())), m_to);
     updateTimer();
     update();
 }
@@ -224,11 +238,16 @@ bool FlameView::eventFilter(QObject* watched, QEvent* event) {
 void FlameView::timerEvent(QTimerEvent* event) {
     if (event->timerId() != m_timer.timerId())
         return QWidget::timerEvent(event);
-    if (m_morphClock.isValid() && !morphing()) {
-        m_morphClock.invalidate();
-        updateTimer();
+    if (m_morphClock.isValid()) {
+        if (!morphing()) {
+            m_morphClock.invalidate();
+            updateTimer();
+        }
+        update();
+        return;
     }
-    update();
+    // Between morphs only the flame and the glow move; the cup below stays as it is.
+    update(m_motionRect);
 }
 
 void FlameView::resizeEvent(QResizeEvent* event) {

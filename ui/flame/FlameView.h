@@ -81,6 +81,7 @@ private:
     QElapsedTimer m_loopClock;
     QBasicTimer m_timer;
     QPointer<QWidget> m_window;
+    QRect m_motionRect; // what a frame of the loops repaints
 
     // Pixmaps of the still parts, valid for m_builtSize, the device pixel ratio, m_dark and m_mood.
     qreal m_cacheRatio = 0;
