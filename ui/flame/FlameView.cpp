@@ -4,6 +4,7 @@
 #include "Shapes.h"
 #include "Theme.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -120,10 +121,19 @@ QRect motionBounds(const FlameShapes& shapes, const FlameState& state) {
     return area.adjusted(-2, -2, 2, 2).toAlignedRect();
 }
 
+// The flame is one picture to assistive technology, named by its mood.
+QAccessibleInterface* accessibleFlame(const QString& className, QObject* object) {
+    if (className == QLatin1String("FlameView") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
 } // namespace
 
 FlameView::FlameView(QWidget* parent)
     : QWidget(parent) {
+    static const bool accessibleInstalled = (QAccessible::installFactory(accessibleFlame), true);
+    Q_UNUSED(accessibleInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAccessibleName(flameAccessibleName(m_mood));
 }
