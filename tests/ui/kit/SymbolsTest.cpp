@@ -47,11 +47,11 @@ QRawFont bundledFont() {
     return QRawFont(file.readAll(), 24);
 }
 
-// Dotted lower-case literals that are file names rather than symbols.
-bool isFileName(const QString& literal) {
-    static const QRegularExpression extension(
-        QStringLiteral("\\.(log|json|ini|ttf|desktop|png|svg|txt|qrc|service|conf|xml|sh)$"));
-    return extension.match(literal).hasMatch();
+// Dotted lower-case literals that are file names or reverse domain names rather than symbols.
+bool isNotASymbol(const QString& literal) {
+    static const QRegularExpression pattern(QStringLiteral(
+        "\\.(log|json|ini|ttf|desktop|png|svg|txt|qrc|service|conf|xml|sh)$|^(org|com|io|net|qt)\\."));
+    return pattern.match(literal).hasMatch();
 }
 
 // Symbol names written in the program's sources: dotted lower-case literals anywhere, and any
@@ -74,7 +74,7 @@ QSet<QString> namesInSources() {
                 const bool callsSymbols = line.contains(QLatin1String("Symbols::"));
                 for (const auto& match : literal.globalMatch(line)) {
                     const QString name = match.captured(1);
-                    if ((name.contains(QLatin1Char('.')) && !isFileName(name)) || callsSymbols)
+                    if ((name.contains(QLatin1Char('.')) && !isNotASymbol(name)) || callsSymbols)
                         names.insert(name);
                 }
             }
