@@ -14,6 +14,7 @@
 namespace {
 
 constexpr double msecsPerSecond = 1000;
+constexpr double msecsPerHour = 3600 * msecsPerSecond;
 
 // The chart's x runs in seconds before now (0 is now), so that a window of the same length keeps the
 // same scale as time moves on: only the data move, never the axis.
@@ -111,7 +112,7 @@ void TemperatureChartView::display(const TemperatureChartData& data, double guar
                           QPointF(0, guardTemperature)});
     }
     const QList<TemperatureChart::Mark> marks =
-        TemperatureChart::timeMarks(data.windowStart, data.now, static_cast<double>(window) / 3'600'000.0);
+        TemperatureChart::timeMarks(data.windowStart, data.now, static_cast<double>(window) / msecsPerHour);
     const bool marksChanged = all || marks != m_timeMarks;
     if (marksChanged || nowMoved) {
         QList<TemperatureChart::Mark> placed;

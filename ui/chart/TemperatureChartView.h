@@ -15,7 +15,9 @@ class QLineSeries;
 // annotation, the temperature axis from 20 °C every 10° and the time axis.
 //
 // display() changes only the parts whose data differ from what is shown, so a rebuild in which
-// nothing moved costs no more than the comparison. Main thread only.
+// nothing moved costs no more than the comparison; the time axis counts seconds before now, so that
+// as the window slides only the data move and Qt Charts never re-lays every series for a new axis
+// range. Main thread only.
 class TemperatureChartView : public QChartView {
     Q_OBJECT
 
