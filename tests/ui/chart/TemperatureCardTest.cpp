@@ -4,6 +4,7 @@
 #include "SettingsStore.h"
 #include "TempXdg.h"
 #include "TemperatureChartView.h"
+#include "Theme.h"
 
 #include <QAccessible>
 #include <QChart>
@@ -112,6 +113,16 @@ TEST(TemperatureCardWidget, RedrawsNothingWhenNothingItShowsChanged) {
     EXPECT_EQ(replaced.count(), 0);
     fixture.ingest("15:30:00", "sample Awake (indefinitely) · 37.9°C · thermal normal");
     EXPECT_GE(replaced.count(), 1);
+}
+
+TEST(TemperatureCardWidget, RecoloursTheChartWithTheAppearance) {
+    CardFixture fixture(QStringLiteral("week.log"));
+    TemperatureCard card(12, fixture.controller, *fixture.history);
+    card.setPalette(Theme::palette(false));
+    card.show();
+    EXPECT_EQ(lineSeries(card)->pen().color(), Theme::color(ColorRole::Orange, false));
+    card.setPalette(Theme::palette(true));
+    EXPECT_EQ(lineSeries(card)->pen().color(), Theme::color(ColorRole::Orange, true));
 }
 
 TEST(TemperatureCardWidget, WaitsWhileHiddenAndCatchesUpWhenShown) {

@@ -4,6 +4,7 @@
 #include "SaveRow.h"
 #include "SaveText.h"
 #include "StatTile.h"
+#include "StyledLabel.h"
 #include "TemperatureBar.h"
 #include "ThermalMeter.h"
 
@@ -51,6 +52,16 @@ TEST(CardWidget, FillsItsHeightOnlyWithContentThatGrows) {
     reading.show();
     EXPECT_EQ(fixed->y(), 16);
     EXPECT_LT(fixed->height(), 200 - 32);
+}
+
+TEST(StyledLabelWidget, FollowsTheAppearanceOfItsWindow) {
+    QWidget window;
+    window.setPalette(Theme::palette(false));
+    auto* label =
+        new StyledLabel(QStringLiteral("Last 12 hours"), TextStyle::Body, ColorRole::SecondaryText, &window);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), Theme::color(ColorRole::SecondaryText, false));
+    window.setPalette(Theme::palette(true));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), Theme::color(ColorRole::SecondaryText, true));
 }
 
 TEST(CardHeaderWidget, ReadsItsTitleAndKeepsTheIconOutOfTheTree) {
