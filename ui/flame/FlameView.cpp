@@ -288,6 +288,8 @@ void FlameView::changeEvent(QEvent* event) {
         refresh(true);
     else if (event->type() == QEvent::ParentChange)
         watchWindow();
+    else if (event->type() == QEvent::WindowStateChange)
+        updateTimer(); // the flame is a window of its own and was minimised or restored
 }
 
 void FlameView::paintEvent(QPaintEvent*) {
