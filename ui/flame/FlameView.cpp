@@ -138,6 +138,11 @@ FlameView::FlameView(QWidget* parent)
     setAccessibleName(flameAccessibleName(m_mood));
 }
 
+FlameView::FlameView(Mood mood, QWidget* parent)
+    : FlameView(parent) {
+    setMood(mood);
+}
+
 FlameView::~FlameView() = default;
 
 void FlameView::setMood(Mood mood) {
