@@ -138,6 +138,11 @@ FlameView::FlameView(QWidget* parent)
     setAccessibleName(flameAccessibleName(m_mood));
 }
 
+FlameView::FlameView(Mood mood, QWidget* parent)
+    : FlameView(parent) {
+    setMood(mood);
+}
+
 FlameView::~FlameView() = default;
 
 void FlameView::setMood(Mood mood) {
@@ -288,6 +293,8 @@ void FlameView::changeEvent(QEvent* event) {
         refresh(true);
     else if (event->type() == QEvent::ParentChange)
         watchWindow();
+    else if (event->type() == QEvent::WindowStateChange)
+        updateTimer(); // the flame is a window of its own and was minimised or restored
 }
 
 void FlameView::paintEvent(QPaintEvent*) {

@@ -28,6 +28,7 @@ public:
     using Mood = FlameMood;
 
     explicit FlameView(QWidget* parent = nullptr);
+    explicit FlameView(Mood mood, QWidget* parent = nullptr);
     ~FlameView() override;
 
     Mood mood() const { return m_mood; }

@@ -131,6 +131,19 @@ TEST_F(FlameViewTest, NoTimerWhileMinimised) {
     EXPECT_FALSE(hasTimers());
 }
 
+TEST(FlameViewWindow, NoTimerWhileItsOwnWindowIsMinimised) {
+    qputenv("GLOWMERE_REDUCE_MOTION", "0");
+    FlameView flame;
+    flame.resize(70, 100);
+    flame.setAnimatesWhenInactive(true);
+    flame.setMood(FlameMood::Cooling);
+    flame.show();
+    ASSERT_TRUE(flame.isTicking());
+    flame.setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(flame.isTicking());
+    qunsetenv("GLOWMERE_REDUCE_MOTION");
+}
+
 TEST_F(FlameViewTest, SchemeChangeMorphsAndSettles) {
     qputenv("GLOWMERE_REDUCE_MOTION", "1");
     flame->setMood(FlameMood::Resting);

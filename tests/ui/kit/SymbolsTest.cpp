@@ -133,6 +133,25 @@ TEST(Symbols, EveryEntryDrawsVisibleInkInsideItsBox) {
     }
 }
 
+QRect inkBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 128)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+TEST(Symbols, SymmetricGlyphsSitInTheMiddleOfTheirBox) {
+    for (const char* name : {"stop.fill", "plus", "checkmark.circle", "snowflake"}) {
+        const QImage image = Symbols::pixmap(QString::fromLatin1(name), 40, Qt::black).toImage();
+        const QRect ink = inkBounds(image);
+        EXPECT_NEAR(ink.center().x(), 19.5, 1.5) << name;
+        EXPECT_NEAR(ink.center().y(), 19.5, 1.5) << name;
+        EXPECT_GT(ink.height(), 40 / 3) << name;
+    }
+}
+
 TEST(Symbols, OutlinedFlameLeavesTheFilledBodyOpen) {
     const QImage filled = Symbols::pixmap(QStringLiteral("flame.fill"), 48, Qt::black).toImage();
     const QImage outlined = Symbols::pixmap(QStringLiteral("flame"), 48, Qt::black).toImage();
