@@ -225,7 +225,7 @@ void TemperatureChartView::resizeEvent(QResizeEvent* event) {
 }
 
 void TemperatureChartView::applyLook() {
-    const QColor orange = Theme::color(ColorRole::Orange, this);
+    const QColor orange = Theme::fillColor(ColorRole::Orange, this);
     m_bands->setBrush(Theme::withOpacity(orange, 0.08));
     m_bands->setPen(Qt::NoPen);
 
@@ -242,7 +242,7 @@ void TemperatureChartView::applyLook() {
     line.setJoinStyle(Qt::RoundJoin);
     m_line->setPen(line);
 
-    QPen guard(Theme::color(ColorRole::Red, this, 0.5), 1);
+    QPen guard(Theme::fillColor(ColorRole::Red, this, 0.5), 1);
     guard.setDashPattern({4, 4});
     guard.setCapStyle(Qt::FlatCap);
     m_guard->setPen(guard);

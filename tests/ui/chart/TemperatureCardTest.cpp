@@ -120,9 +120,9 @@ TEST(TemperatureCardWidget, RecoloursTheChartWithTheAppearance) {
     TemperatureCard card(12, fixture.controller, *fixture.history);
     card.setPalette(Theme::palette(false));
     card.show();
-    EXPECT_EQ(lineSeries(card)->pen().color(), Theme::color(ColorRole::Orange, false));
+    EXPECT_EQ(lineSeries(card)->pen().color(), Theme::fillColor(ColorRole::Orange, false));
     card.setPalette(Theme::palette(true));
-    EXPECT_EQ(lineSeries(card)->pen().color(), Theme::color(ColorRole::Orange, true));
+    EXPECT_EQ(lineSeries(card)->pen().color(), Theme::fillColor(ColorRole::Orange, true));
 }
 
 TEST(TemperatureCardWidget, WaitsWhileHiddenAndCatchesUpWhenShown) {
