@@ -33,12 +33,19 @@ struct CardFixture : FakePorts {
     std::unique_ptr<History> history;
 };
 
-QStringList labelTexts(const QWidget& widget) {
+// The names of the text nodes assistive technology is shown under `node`, in tree order.
+void collectTexts(QAccessibleInterface* node, QStringList& texts) {
+    if (!node || node->state().invisible)
+        return;
+    if (node->role() == QAccessible::StaticText)
+        texts << node->text(QAccessible::Name);
+    for (int i = 0; i < node->childCount(); ++i)
+        collectTexts(node->child(i), texts);
+}
+
+QStringList labelTexts(TemperatureCard& card) {
     QStringList texts;
-    for (const QLabel* label : widget.findChildren<QLabel*>()) {
-        if (label->isVisibleTo(&widget))
-            texts << label->text();
-    }
+    collectTexts(QAccessible::queryAccessibleInterface(&card), texts);
     return texts;
 }
 
@@ -62,8 +69,10 @@ TEST(TemperatureCardWidget, SwitchesToTheChartWithTheSecondReading) {
     EXPECT_FALSE(card.showsChart());
     fixture.ingest("15:10:00", "sample Off · 31.5°C · thermal normal");
     EXPECT_TRUE(card.showsChart());
-    EXPECT_EQ(labelTexts(card), (QStringList{"Battery temperature", "Last 12 hours", "Heat guard 40°",
-                                             "Temperature", "Kept awake"}));
+    // Assistive technology reads every text of the chart, its marks included.
+    EXPECT_EQ(labelTexts(card),
+              (QStringList{"Battery temperature", "Last 12 hours", "Heat guard 40°", "20°", "30°", "40°",
+                           "4 AM", "6 AM", "8 AM", "10 AM", "12 PM", "2 PM", "Temperature", "Kept awake"}));
 }
 
 TEST(TemperatureCardWidget, MovesTheGuardAtOnceWhenTheSensitivityChanges) {
@@ -134,18 +143,6 @@ TEST(TemperatureCardWidget, WaitsWhileHiddenAndCatchesUpWhenShown) {
     card.show();
     EXPECT_TRUE(card.showsChart());
     EXPECT_EQ(card.chart().shown().temperatures.size(), 2);
-}
-
-TEST(TemperatureCardWidget, NamesTheChartForAssistiveTechnology) {
-    CardFixture fixture(QStringLiteral("week.log"));
-    TemperatureCard card(12, fixture.controller, *fixture.history);
-    card.show();
-    QAccessibleInterface* chart =
-        QAccessible::queryAccessibleInterface(const_cast<TemperatureChartView*>(&card.chart()));
-    ASSERT_TRUE(chart);
-    EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Battery temperature chart"));
-    EXPECT_TRUE(chart->text(QAccessible::Description).contains(QStringLiteral("4 AM")));
-    EXPECT_TRUE(chart->text(QAccessible::Description).contains(QStringLiteral("40°")));
 }
 
 } // namespace
