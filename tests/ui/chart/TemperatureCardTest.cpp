@@ -1,4 +1,5 @@
 #include "TemperatureCard.h"
+#include "AccessibleTexts.h"
 #include "AwakeController.h"
 #include "Fakes.h"
 #include "SettingsStore.h"
@@ -33,29 +34,13 @@ struct CardFixture : FakePorts {
     std::unique_ptr<History> history;
 };
 
-// The names of the text nodes assistive technology is shown under `node`, in tree order.
-void collectTexts(QAccessibleInterface* node, QStringList& texts) {
-    if (!node || node->state().invisible)
-        return;
-    if (node->role() == QAccessible::StaticText)
-        texts << node->text(QAccessible::Name);
-    for (int i = 0; i < node->childCount(); ++i)
-        collectTexts(node->child(i), texts);
-}
-
-QStringList labelTexts(TemperatureCard& card) {
-    QStringList texts;
-    collectTexts(QAccessible::queryAccessibleInterface(&card), texts);
-    return texts;
-}
-
 TEST(TemperatureCardWidget, ShowsTheEmptyStateWithoutReadings) {
     CardFixture fixture;
     TemperatureCard card(12, fixture.controller, *fixture.history);
     card.resize(640, card.sizeHint().height());
     card.show();
     EXPECT_FALSE(card.showsChart());
-    EXPECT_EQ(labelTexts(card),
+    EXPECT_EQ(accessibleTexts(&card),
               (QStringList{"Battery temperature", "Last 12 hours", "Collecting readings",
                            "Glowmere records your Mac's temperature every few minutes. Check back soon."}));
 }
@@ -70,7 +55,7 @@ TEST(TemperatureCardWidget, SwitchesToTheChartWithTheSecondReading) {
     fixture.ingest("15:10:00", "sample Off · 31.5°C · thermal normal");
     EXPECT_TRUE(card.showsChart());
     // Assistive technology reads every text of the chart, its marks included.
-    EXPECT_EQ(labelTexts(card),
+    EXPECT_EQ(accessibleTexts(&card),
               (QStringList{"Battery temperature", "Last 12 hours", "Heat guard 40°", "20°", "30°", "40°",
                            "4 AM", "6 AM", "8 AM", "10 AM", "12 PM", "2 PM", "Temperature", "Kept awake"}));
 }

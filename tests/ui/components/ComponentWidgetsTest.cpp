@@ -1,4 +1,5 @@
 #include "Accessibility.h"
+#include "AccessibleTexts.h"
 #include "Card.h"
 #include "CardHeader.h"
 #include "SaveRow.h"
@@ -15,20 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The accessible names of `widget` and everything in it that assistive technology is shown. The
-// widget must be shown: hidden widgets are invisible to assistive technology.
-QStringList accessibleTexts(QWidget* widget) {
-    QStringList texts;
-    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
-    if (!node || node->state().invisible)
-        return texts;
-    if (!node->text(QAccessible::Name).isEmpty())
-        texts << node->text(QAccessible::Name);
-    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        texts << accessibleTexts(child);
-    return texts;
-}
 
 TEST(CardWidget, InsetsItsContentByThePadding) {
     Card card(18, new QLabel(QStringLiteral("Inside")));
