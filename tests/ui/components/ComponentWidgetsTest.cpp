@@ -76,22 +76,22 @@ TEST(StatTileWidget, ShrinksALongValueToSeventyPercentBeforeCuttingIt) {
     StatTile tile(value, QStringLiteral("Kept awake"), QStringLiteral("bolt.fill"), ColorRole::Orange);
     tile.resize(400, 140);
     tile.show();
-    const qreal full =
-        tile.valueFont().pixelSize() > 0 ? tile.valueFont().pixelSize() : tile.valueFont().pointSizeF();
+    const auto valueSize = [&tile] {
+        const QFont font = tile.valueFont();
+        return font.pixelSize() > 0 ? qreal(font.pixelSize()) : font.pointSizeF();
+    };
+    const qreal full = valueSize();
     const int naturalWidth = QFontMetrics(tile.valueFont()).horizontalAdvance(value);
 
     // A little too narrow: smaller, but above the floor.
     tile.resize(naturalWidth * 9 / 10 + 32, 140);
-    const qreal shrunk =
-        tile.valueFont().pixelSize() > 0 ? tile.valueFont().pixelSize() : tile.valueFont().pointSizeF();
+    const qreal shrunk = valueSize();
     EXPECT_LT(shrunk, full);
     EXPECT_GT(shrunk, full * 0.7);
 
     // Far too narrow: 70 % and no less.
     tile.resize(naturalWidth / 3 + 32, 140);
-    const QFont floor = tile.valueFont();
-    const qreal smallest = floor.pixelSize() > 0 ? floor.pixelSize() : floor.pointSizeF();
-    EXPECT_NEAR(smallest, full * 0.7, 1.0);
+    EXPECT_NEAR(valueSize(), full * 0.7, 1.0);
 }
 
 TEST(TemperatureBarWidget, DrawsNoKnobWithoutATemperature) {
