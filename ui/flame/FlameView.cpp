@@ -16,9 +16,11 @@
 namespace {
 
 constexpr int kMorphMs = 600;
-// The loops move the flame a few pixels over seconds: 25 frames a second look smooth and keep the
-// wake-ups (most of the cost of a frame under X11) few.
-constexpr int kFrameMs = 40;
+// The loops move the flame by less than half a pixel between frames at 20 frames a second, so
+// more would look no smoother and would cost more wake-ups (most of a frame's price under X11).
+// A morph moves further and runs at the display's pace.
+constexpr int kLoopFrameMs = 50;
+constexpr int kMorphFrameMs = 16;
 
 QColor rgb(double r, double g, double b) {
     return QColor::fromRgbF(r, g, b);
@@ -215,10 +217,13 @@ FlameState FlameView::displayedState() const {
 void FlameView::updateTimer() {
     const bool minimised = window()->isMinimized();
     const bool needed = m_shown && !minimised && (isAnimating() || morphing());
-    if (needed && !m_timer.isActive())
-        m_timer.start(kFrameMs, Qt::CoarseTimer, this);
-    else if (!needed)
+    const int interval = morphing() ? kMorphFrameMs : kLoopFrameMs;
+    if (needed && (!m_timer.isActive() || interval != m_timerInterval)) {
+        m_timerInterval = interval;
+        m_timer.start(interval, morphing() ? Qt::PreciseTimer : Qt::CoarseTimer, this);
+    } else if (!needed) {
         m_timer.stop();
+    }
 }
 
 void FlameView::watchWindow() {

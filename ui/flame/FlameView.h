@@ -81,6 +81,7 @@ private:
     QElapsedTimer m_morphClock;
     QElapsedTimer m_loopClock;
     QBasicTimer m_timer;
+    int m_timerInterval = 0;
     QPointer<QWidget> m_window;
     QRect m_motionRect; // what a frame of the loops repaints
 
