@@ -169,7 +169,7 @@ bool X11HotKeys::nativeEventFilter(const QByteArray& eventType, void* message, q
 
     if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) {
         const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
-        return key->event == m_root && handleKey(type, key->detail, key->state);
+        return key->event == m_root && handleKey(type, key->detail, key->state, key->time);
     }
     if (type == XCB_MAPPING_NOTIFY) {
         const auto* mapping = reinterpret_cast<const xcb_mapping_notify_event_t*>(event);
@@ -186,20 +186,21 @@ bool X11HotKeys::nativeEventFilter(const QByteArray& eventType, void* message, q
     return false;
 }
 
-bool X11HotKeys::handleKey(uint8_t type, xcb_keycode_t keycode, uint16_t state) {
+bool X11HotKeys::handleKey(uint8_t type, xcb_keycode_t keycode, uint16_t state, xcb_timestamp_t time) {
     if (!m_held || keycode != m_held->keycode)
         return false;
-    const uint16_t modifiers = state & modifierMaskBits & ~(m_numLockMask | XCB_MOD_MASK_LOCK);
     if (type == XCB_KEY_RELEASE) {
         m_down = false;
+        m_lastRelease = time;
         return true;
     }
+    const uint16_t modifiers = state & modifierMaskBits & ~(m_numLockMask | XCB_MOD_MASK_LOCK);
     if (modifiers != m_held->modifiers)
         return false;
-    if (!m_down) {
-        m_down = true;
-        if (m_onPressed)
-            m_onPressed();
-    }
+    // A held key repeats as presses alone, or as release and press pairs stamped alike.
+    const bool repeat = m_down || (m_lastRelease && *m_lastRelease == time);
+    m_down = true;
+    if (!repeat && m_onPressed)
+        m_onPressed();
     return true;
 }

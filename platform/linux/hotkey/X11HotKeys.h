@@ -47,7 +47,7 @@ private:
     };
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
-    bool handleKey(uint8_t type, xcb_keycode_t keycode, uint16_t state);
+    bool handleKey(uint8_t type, xcb_keycode_t keycode, uint16_t state, xcb_timestamp_t time);
     void keymapChanged();
     void readModifierMap();
     std::optional<Grab> lookUp(const KeyCombination& combination) const;
@@ -67,6 +67,7 @@ private:
     uint16_t m_altMask = XCB_MOD_MASK_1;
     uint16_t m_superMask = XCB_MOD_MASK_4;
     uint16_t m_numLockMask = XCB_MOD_MASK_2;
-    // A held key repeats presses without releases; only the first one counts.
+    // Only the first press of a held key counts, not the server's repeats.
     bool m_down = false;
+    std::optional<xcb_timestamp_t> m_lastRelease;
 };
