@@ -29,7 +29,6 @@ ToggleHudPanel::ToggleHudPanel(bool translucent)
     , m_detail(new QLabel(this)) {
     setObjectName(QStringLiteral("toggleHud"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_X11NetWmWindowTypeNotification);
     setAttribute(Qt::WA_TranslucentBackground, translucent);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(ToggleHudRules::kSize, ToggleHudRules::kSize);
