@@ -50,4 +50,5 @@ private:
     std::unique_ptr<ToggleHudPanel> m_panel;
     QTimer m_frame;
     qint64 m_shownAt = 0;
+    bool m_reduceMotion = false;
 };

@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct OpacityCase {
     qint64 elapsedMs;
+    bool reduceMotion;
     qreal opacity;
     bool gone;
 };
@@ -85,29 +86,38 @@ class Fade : public testing::TestWithParam<OpacityCase> {};
 
 TEST_P(Fade, InQuicklyOutSlowlyAfterTheHold) {
     const OpacityCase& c = GetParam();
-    EXPECT_NEAR(ToggleHudRules::opacity(c.elapsedMs), c.opacity, 1e-9) << c.elapsedMs;
-    EXPECT_EQ(ToggleHudRules::gone(c.elapsedMs), c.gone) << c.elapsedMs;
+    EXPECT_NEAR(ToggleHudRules::opacity(c.elapsedMs, c.reduceMotion), c.opacity, 1e-9);
+    EXPECT_EQ(ToggleHudRules::gone(c.elapsedMs, c.reduceMotion), c.gone);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Schedule, Fade,
     testing::Values(
-        OpacityCase{0,    0,   false},
-        OpacityCase{75,   0.5, false},
-        OpacityCase{150,  1,   false},
-        OpacityCase{1000, 1,   false},
-        OpacityCase{1600, 1,   false},
-        OpacityCase{1800, 0.5, false},
-        OpacityCase{1999, 0.0000125, false},
-        OpacityCase{2000, 0,   true},
-        OpacityCase{5000, 0,   true}),
-    [](const auto& info) { return "At" + std::to_string(info.param.elapsedMs) + "ms"; });
+        //          elapsed reduced opacity    gone
+        OpacityCase{0,      false,  0,         false},
+        OpacityCase{75,     false,  0.5,       false},
+        OpacityCase{150,    false,  1,         false},
+        OpacityCase{1000,   false,  1,         false},
+        OpacityCase{1600,   false,  1,         false},
+        OpacityCase{1800,   false,  0.5,       false},
+        OpacityCase{1999,   false,  0.0000125, false},
+        OpacityCase{2000,   false,  0,         true},
+        OpacityCase{5000,   false,  0,         true},
+        OpacityCase{0,      true,   1,         false},
+        OpacityCase{1599,   true,   1,         false},
+        OpacityCase{1600,   true,   0,         true}),
+    [](const auto& info) {
+        return "At" + std::to_string(info.param.elapsedMs) + "ms" + (info.param.reduceMotion ? "Reduced" : "");
+    });
 // clang-format on
 
 // The HUD over a real controller on fake ports, with a clock the test moves.
 class Hud : public testing::Test, public FakePorts {
 protected:
+    Hud() { qputenv("GLOWMERE_REDUCE_MOTION", "0"); }
+    ~Hud() override { qunsetenv("GLOWMERE_REDUCE_MOTION"); }
+
     void at(qint64 ms) {
         now = ms;
         hud.animate();
@@ -190,6 +200,16 @@ TEST_F(Hud, TwoTogglesOneSecondApartStayUpUntilTheFadeAfterTheSecond) {
     at(3000);
     EXPECT_FALSE(shown());
     EXPECT_EQ(texts(), "Glowmere On | Until you stop it");
+}
+
+TEST_F(Hud, WithReducedMotionItShowsAtOnceAndGoesWithoutFading) {
+    qputenv("GLOWMERE_REDUCE_MOTION", "1");
+    hud.show(controller);
+    EXPECT_EQ(hud.panel()->windowOpacity(), 1);
+    at(1599);
+    EXPECT_TRUE(shown());
+    at(1600);
+    EXPECT_FALSE(shown());
 }
 
 TEST_F(Hud, NoTimerRunsWhileHidden) {
