@@ -34,7 +34,7 @@ ToggleHUD::ToggleHUD(Backdrop backdrop, MonotonicClock clock, QObject* parent)
 
 ToggleHUD::~ToggleHUD() = default;
 
-QWidget* ToggleHUD::panel() const {
+ToggleHudPanel* ToggleHUD::panel() const {
     return m_panel.get();
 }
 

@@ -1,4 +1,6 @@
 #include "ToggleHUD.h"
+#include "FlameView.h"
+#include "ToggleHudPanel.h"
 #include "ToggleHudRules.h"
 
 #include "AwakeController.h"
@@ -123,13 +125,14 @@ protected:
         hud.animate();
     }
     bool shown() const { return hud.panel() && hud.panel()->isVisible(); }
-    QString texts() const {
+    // What the accessibility tree offers, in order: the flame, the title, the detail line.
+    std::string texts() const {
         QStringList found;
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(hud.panel());
         for (int i = 0; window && i < window->childCount(); ++i)
             if (const QString text = window->child(i)->text(QAccessible::Name); !text.isEmpty())
                 found << text;
-        return found.join(QStringLiteral(" | "));
+        return found.join(QStringLiteral(" | ")).toStdString();
     }
 
     TempXdg xdg;
@@ -147,7 +150,7 @@ TEST_F(Hud, ShowsTheNewStateBottomCentreWithoutFocusOrClicks) {
     QWidget* panel = hud.panel();
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(texts(), "Glowmere On | 8h · until 5:30 PM");
+    EXPECT_EQ(texts(), "Glowmere is keeping your Mac awake | Glowmere On | 8h · until 5:30 PM");
     EXPECT_EQ(panel->windowTitle(), "Glowmere On");
     EXPECT_EQ(panel->size(), QSize(220, 220));
     EXPECT_EQ(panel->pos(), ToggleHudRules::topLeft(QGuiApplication::primaryScreen()->availableGeometry()));
@@ -162,13 +165,13 @@ TEST_F(Hud, StoppingShowsOffInTheSameWindow) {
     controller.start(0);
     hud.show(controller);
     QWidget* first = hud.panel();
-    EXPECT_EQ(texts(), "Glowmere On | Until you stop it");
+    EXPECT_EQ(texts(), "Glowmere is keeping your Mac awake | Glowmere On | Until you stop it");
 
     controller.stop(QStringLiteral("stopped"));
     at(500);
     hud.show(controller);
     EXPECT_EQ(hud.panel(), first);
-    EXPECT_EQ(texts(), "Glowmere Off | Your Mac sleeps normally");
+    EXPECT_EQ(texts(), "Glowmere is off | Glowmere Off | Your Mac sleeps normally");
 }
 
 TEST_F(Hud, FadesInThenOutAndHidesOnlyWhenFullyFaded) {
@@ -199,7 +202,7 @@ TEST_F(Hud, TwoTogglesOneSecondApartStayUpUntilTheFadeAfterTheSecond) {
     EXPECT_TRUE(shown());
     at(3000);
     EXPECT_FALSE(shown());
-    EXPECT_EQ(texts(), "Glowmere On | Until you stop it");
+    EXPECT_EQ(texts(), "Glowmere is keeping your Mac awake | Glowmere On | Until you stop it");
 }
 
 TEST_F(Hud, WithReducedMotionItShowsAtOnceAndGoesWithoutFading) {
@@ -210,6 +213,17 @@ TEST_F(Hud, WithReducedMotionItShowsAtOnceAndGoesWithoutFading) {
     EXPECT_TRUE(shown());
     at(1600);
     EXPECT_FALSE(shown());
+}
+
+TEST_F(Hud, TheFlameMovesInTheNeverActivePanelAndStopsWithIt) {
+    controller.start(1);
+    hud.show(controller);
+    const FlameView* flame = hud.panel()->flame();
+    EXPECT_EQ(flame->mood(), FlameView::Mood::Lit);
+    EXPECT_FALSE(hud.panel()->isActiveWindow());
+    EXPECT_TRUE(flame->isAnimating());
+    at(2000);
+    EXPECT_FALSE(flame->isTicking());
 }
 
 TEST_F(Hud, NoTimerRunsWhileHidden) {
