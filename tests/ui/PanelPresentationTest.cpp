@@ -39,9 +39,8 @@ SessionState lengthOff(double hours, double seconds) {
     return state;
 }
 
-const HeatNotice coolingNotice{"snowflake", ColorRole::Cyan,
-                               "Too hot. Your Mac can sleep until it cools down."};
-const HeatNotice warmNotice{"thermometer.sun.fill", ColorRole::Orange,
+const HeatNotice coolingNotice{"snowflake", Tint::Cyan, "Too hot. Your Mac can sleep until it cools down."};
+const HeatNotice warmNotice{"thermometer.sun.fill", Tint::Orange,
                             "Running warm. The screen can rest until 36°C."};
 
 } // namespace
@@ -50,7 +49,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
     const HeaderCase cases[] = {
         {"no session",
          idle(),
-         {"Off", ColorRole::Secondary},
+         {"Off", Tint::Secondary},
          "Sleeps normally",
          "Pick a duration to keep it awake.",
          "Keep awake for",
@@ -60,7 +59,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          std::nullopt},
         {"2 hours just started",
          running(2),
-         {"Awake", ColorRole::Orange},
+         {"Awake", Tint::Orange},
          "2:00:00",
          "Until 11:30 AM",
          "Restart for",
@@ -70,7 +69,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          std::nullopt},
         {"2 hours extended by one",
          extended(),
-         {"Awake", ColorRole::Orange},
+         {"Awake", Tint::Orange},
          "3:00:00",
          "Until 12:30 PM",
          "Restart for",
@@ -80,7 +79,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          std::nullopt},
         {"restarted for 4 hours",
          running(4, 30),
-         {"Awake", ColorRole::Orange},
+         {"Awake", Tint::Orange},
          "3:30:00",
          "Until 1:30 PM",
          "Restart for",
@@ -90,7 +89,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          std::nullopt},
         {"until stopped",
          running(0),
-         {"Awake", ColorRole::Orange},
+         {"Awake", Tint::Orange},
          "Until stopped",
          "Since 9:30 AM",
          "Restart for",
@@ -100,7 +99,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          std::nullopt},
         {"cooling",
          running(2, 10, AwakeLevel::Cooling, HeatBackoff::All),
-         {"Cooling down", ColorRole::Cyan},
+         {"Cooling down", Tint::Cyan},
          "Paused",
          "Resumes at 36°C",
          "Restart for",
@@ -110,7 +109,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          coolingNotice},
         {"screen resting",
          running(8, 0, AwakeLevel::SystemOnly, HeatBackoff::Screen),
-         {"Awake · screen resting", ColorRole::Yellow},
+         {"Awake · screen resting", Tint::Yellow},
          "8:00:00",
          "Until 5:30 PM",
          "Restart for",
@@ -120,7 +119,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          warmNotice},
         {"screen may sleep by choice",
          running(1, 0, AwakeLevel::SystemOnly),
-         {"Awake · screen may sleep", ColorRole::Orange},
+         {"Awake · screen may sleep", Tint::Orange},
          "1:00:00",
          "Until 10:30 AM",
          "Restart for",
@@ -130,7 +129,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          std::nullopt},
         {"3725.9 s left",
          endingIn(3725.9),
-         {"Awake", ColorRole::Orange},
+         {"Awake", Tint::Orange},
          "1:02:05",
          "Until 11:30 AM",
          "Restart for",
@@ -140,7 +139,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          std::nullopt},
         {"twelve hours are not wrapped",
          running(12),
-         {"Awake", ColorRole::Orange},
+         {"Awake", Tint::Orange},
          "12:00:00",
          "Until 9:30 PM",
          "Restart for",
@@ -150,7 +149,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          std::nullopt},
         {"89 s off a chip still matches",
          lengthOff(2, 89),
-         {"Awake", ColorRole::Orange},
+         {"Awake", Tint::Orange},
          "2:00:00",
          "Until 11:31 AM",
          "Restart for",
@@ -160,7 +159,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          std::nullopt},
         {"90 s off a chip matches none",
          lengthOff(2, -90),
-         {"Awake", ColorRole::Orange},
+         {"Awake", Tint::Orange},
          "2:00:00",
          "Until 11:28 AM",
          "Restart for",
@@ -195,29 +194,29 @@ TEST(PanelPresentation, ReadingsShowBatteryTemperatureAndHeatLevel) {
     const Case cases[] = {
         {"20 % on battery is red",
          {20, false, false, 90, 31.4, ThermalState::Nominal},
-         {"battery.75percent", ColorRole::Red, "20%", "Battery"},
-         {thermo, ColorRole::Teal, "31°", "Temperature"},
-         {gauge, ColorRole::Green, "Normal", "Heat level"}},
+         {"battery.75percent", Tint::Red, "20%", "Battery"},
+         {thermo, Tint::Teal, "31°", "Temperature"},
+         {gauge, Tint::Green, "Normal", "Heat level"}},
         {"21 % on battery is secondary",
          {21, false, false, 90, 36.0, ThermalState::Fair},
-         {"battery.75percent", ColorRole::Secondary, "21%", "Battery"},
-         {thermo, ColorRole::Orange, "36°", "Temperature"},
-         {gauge, ColorRole::Yellow, "Warm", "Heat level"}},
+         {"battery.75percent", Tint::Secondary, "21%", "Battery"},
+         {thermo, Tint::Orange, "36°", "Temperature"},
+         {gauge, Tint::Yellow, "Warm", "Heat level"}},
         {"charging is always the green bolt",
          {5, true, true, {}, 39.9, ThermalState::Serious},
-         {"bolt.fill", ColorRole::Green, "5%", "Charging"},
-         {thermo, ColorRole::Orange, "40°", "Temperature"},
-         {gauge, ColorRole::Orange, "Hot", "Heat level"}},
+         {"bolt.fill", Tint::Green, "5%", "Charging"},
+         {thermo, Tint::Orange, "40°", "Temperature"},
+         {gauge, Tint::Orange, "Hot", "Heat level"}},
         {"on power, not charging",
          {100, false, true, {}, 40.0, ThermalState::Critical},
-         {"battery.75percent", ColorRole::Secondary, "100%", "On power"},
-         {thermo, ColorRole::Red, "40°", "Temperature"},
-         {gauge, ColorRole::Red, "Critical", "Heat level"}},
+         {"battery.75percent", Tint::Secondary, "100%", "On power"},
+         {thermo, Tint::Red, "40°", "Temperature"},
+         {gauge, Tint::Red, "Critical", "Heat level"}},
         {"a desktop without battery data",
          {{}, false, true, {}, {}, static_cast<ThermalState>(7)},
-         {"battery.75percent", ColorRole::Secondary, "—", "On power"},
-         {thermo, ColorRole::Secondary, "—", "Temperature"},
-         {gauge, ColorRole::Secondary, "Unknown", "Heat level"}},
+         {"battery.75percent", Tint::Secondary, "—", "On power"},
+         {thermo, Tint::Secondary, "—", "Temperature"},
+         {gauge, Tint::Secondary, "Unknown", "Heat level"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,17 +230,17 @@ TEST(PanelPresentation, TemperatureTintFollowsTheSensitivity) {
     struct Case {
         std::optional<double> tempC;
         HeatSensitivity sensitivity;
-        ColorRole tint;
+        Tint tint;
     };
     const Case cases[] = {
-        {std::nullopt, HeatSensitivity::Balanced, ColorRole::Secondary},
-        {40.0, HeatSensitivity::Balanced, ColorRole::Red},
-        {39.9, HeatSensitivity::Balanced, ColorRole::Orange},
-        {36.0, HeatSensitivity::Balanced, ColorRole::Orange},
-        {35.9, HeatSensitivity::Balanced, ColorRole::Teal},
-        {40.0, HeatSensitivity::Relaxed, ColorRole::Orange},
-        {37.9, HeatSensitivity::Relaxed, ColorRole::Teal},
-        {38.0, HeatSensitivity::Cautious, ColorRole::Red},
+        {std::nullopt, HeatSensitivity::Balanced, Tint::Secondary},
+        {40.0, HeatSensitivity::Balanced, Tint::Red},
+        {39.9, HeatSensitivity::Balanced, Tint::Orange},
+        {36.0, HeatSensitivity::Balanced, Tint::Orange},
+        {35.9, HeatSensitivity::Balanced, Tint::Teal},
+        {40.0, HeatSensitivity::Relaxed, Tint::Orange},
+        {37.9, HeatSensitivity::Relaxed, Tint::Teal},
+        {38.0, HeatSensitivity::Cautious, Tint::Red},
     };
     for (const Case& c : cases)
         EXPECT_EQ(temperatureTint(c.tempC, c.sensitivity), c.tint) << c.tempC.value_or(-1);
@@ -265,12 +264,12 @@ TEST(PanelPresentation, MenuRowsSwapTheTotalForTheKeyHintWhileHovered) {
         TintedText right;
     };
     const Case cases[] = {
-        {"under an hour: no total", 3599, 0, false, {"Ctrl+O", ColorRole::Secondary}},
-        {"an hour: the total", 3600, 0, false, {"1h kept awake", ColorRole::Secondary}},
-        {"ten hours", 36000, 0, false, {"10 h kept awake", ColorRole::Secondary}},
-        {"hovered: the hint instead", 36000, 0, true, {"Ctrl+O", ColorRole::OnAccentSecondary}},
-        {"settings", 36000, 1, false, {"Ctrl+,", ColorRole::Secondary}},
-        {"quit hovered", 0, 2, true, {"Ctrl+Q", ColorRole::OnAccentSecondary}},
+        {"under an hour: no total", 3599, 0, false, {"Ctrl+O", Tint::Secondary}},
+        {"an hour: the total", 3600, 0, false, {"1h kept awake", Tint::Secondary}},
+        {"ten hours", 36000, 0, false, {"10 h kept awake", Tint::Secondary}},
+        {"hovered: the hint instead", 36000, 0, true, {"Ctrl+O", Tint::OnAccentSecondary}},
+        {"settings", 36000, 1, false, {"Ctrl+,", Tint::Secondary}},
+        {"quit hovered", 0, 2, true, {"Ctrl+Q", Tint::OnAccentSecondary}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,15 +7,15 @@ namespace OverviewPresentation {
 TintedText eyebrow(AwakeLevel level, HeatBackoff backoff) {
     switch (level) {
     case AwakeLevel::Off:
-        return {QStringLiteral("Your Mac sleeps normally"), ColorRole::Secondary};
+        return {QStringLiteral("Your Mac sleeps normally"), Tint::Secondary};
     case AwakeLevel::ScreenAndSystem:
-        return {QStringLiteral("Keeping your Mac awake"), ColorRole::Orange};
+        return {QStringLiteral("Keeping your Mac awake"), Tint::Orange};
     case AwakeLevel::SystemOnly:
         return backoff != HeatBackoff::None
-                   ? TintedText{QStringLiteral("Awake · screen resting to cool off"), ColorRole::Yellow}
-                   : TintedText{QStringLiteral("Awake · screen may sleep"), ColorRole::Orange};
+                   ? TintedText{QStringLiteral("Awake · screen resting to cool off"), Tint::Yellow}
+                   : TintedText{QStringLiteral("Awake · screen may sleep"), Tint::Orange};
     case AwakeLevel::Cooling:
-        return {QStringLiteral("Cooling your Mac down"), ColorRole::Cyan};
+        return {QStringLiteral("Cooling your Mac down"), Tint::Cyan};
     }
     return {};
 }
@@ -51,8 +51,7 @@ HeroControls heroControls(const SessionState& state) {
 }
 
 Glow glow(const SessionState& state) {
-    return {state.level == AwakeLevel::Cooling ? ColorRole::Cyan : ColorRole::Orange,
-            state.isActive ? 0.22 : 0.06};
+    return {state.level == AwakeLevel::Cooling ? Tint::Cyan : Tint::Orange, state.isActive ? 0.22 : 0.06};
 }
 
 std::optional<Banner> heatBanner(const SessionState& state) {
@@ -61,13 +60,12 @@ std::optional<Banner> heatBanner(const SessionState& state) {
         return std::nullopt;
     case HeatBackoff::All:
         return Banner{
-            QStringLiteral("snowflake"), ColorRole::Cyan, QStringLiteral("Letting your Mac cool down"),
+            QStringLiteral("snowflake"), Tint::Cyan, QStringLiteral("Letting your Mac cool down"),
             QStringLiteral("Glowmere released its hold so your Mac can sleep and cool off. It'll pick up "
                            "again automatically.")};
     case HeatBackoff::Screen:
         return Banner{
-            QStringLiteral("thermometer.sun.fill"), ColorRole::Orange,
-            QStringLiteral("Your Mac is running warm"),
+            QStringLiteral("thermometer.sun.fill"), Tint::Orange, QStringLiteral("Your Mac is running warm"),
             QStringLiteral("The screen can sleep until your Mac cools to %1°C. Your Mac stays awake.")
                 .arg(thresholds(state.sensitivity).resume)};
     }
@@ -87,17 +85,16 @@ BatteryCard batteryCard(const PowerReading& reading) {
     const bool low = reading.batteryPercent && *reading.batteryPercent <= 20;
     return {{QStringLiteral("Battery"),
              reading.isCharging ? QStringLiteral("bolt.fill") : QStringLiteral("battery.75percent"),
-             reading.isCharging ? ColorRole::Green : ColorRole::Secondary, batteryPercentText(reading),
-             caption},
+             reading.isCharging ? Tint::Green : Tint::Secondary, batteryPercentText(reading), caption},
             static_cast<double>(reading.batteryPercent.value_or(0)),
-            low ? ColorRole::Red : ColorRole::Green};
+            low ? Tint::Red : Tint::Green};
 }
 
 ReadingCard temperatureCard(const PowerReading& reading, HeatSensitivity sensitivity) {
     const HeatThresholds limits = thresholds(sensitivity);
     const bool hot = reading.batteryTempC && *reading.batteryTempC >= limits.screenRest;
     return {QStringLiteral("Temperature"), QStringLiteral("thermometer.medium"),
-            hot ? ColorRole::Red : ColorRole::Secondary,
+            hot ? Tint::Red : Tint::Secondary,
             reading.batteryTempC ? Format::fixed(*reading.batteryTempC, 1) + QStringLiteral("°C")
                                  : QStringLiteral("—"),
             QStringLiteral("Guard at %1° and %2°").arg(limits.screenRest).arg(limits.sleep)};
@@ -111,15 +108,15 @@ ReadingCard heatLevelCard(const PowerReading& reading) {
 
 std::array<Tile, 4> summaryTiles(const History::Stats& stats) {
     return {Tile{Format::total(stats.keptAwake), QStringLiteral("Kept awake"), QStringLiteral("clock"),
-                 ColorRole::Orange},
+                 Tint::Orange},
             Tile{QString::number(stats.sessionCount),
                  stats.sessionCount == 1 ? QStringLiteral("Session") : QStringLiteral("Sessions"),
-                 QStringLiteral("flame"), ColorRole::Orange},
+                 QStringLiteral("flame"), Tint::Orange},
             Tile{QString::number(stats.saveCount),
                  stats.saveCount == 1 ? QStringLiteral("Heat save") : QStringLiteral("Heat saves"),
-                 QStringLiteral("shield.lefthalf.filled"), ColorRole::Teal},
+                 QStringLiteral("shield.lefthalf.filled"), Tint::Teal},
             Tile{hottestHandled(stats), QStringLiteral("Hottest handled"), QStringLiteral("thermometer.sun"),
-                 ColorRole::Red}};
+                 Tint::Red}};
 }
 
 QString hottestHandled(const History::Stats& stats) {

@@ -9,15 +9,15 @@ namespace PanelPresentation {
 TintedText eyebrow(AwakeLevel level, HeatBackoff backoff) {
     switch (level) {
     case AwakeLevel::Off:
-        return {QStringLiteral("Off"), ColorRole::Secondary};
+        return {QStringLiteral("Off"), Tint::Secondary};
     case AwakeLevel::ScreenAndSystem:
-        return {QStringLiteral("Awake"), ColorRole::Orange};
+        return {QStringLiteral("Awake"), Tint::Orange};
     case AwakeLevel::SystemOnly:
         return backoff != HeatBackoff::None
-                   ? TintedText{QStringLiteral("Awake · screen resting"), ColorRole::Yellow}
-                   : TintedText{QStringLiteral("Awake · screen may sleep"), ColorRole::Orange};
+                   ? TintedText{QStringLiteral("Awake · screen resting"), Tint::Yellow}
+                   : TintedText{QStringLiteral("Awake · screen may sleep"), Tint::Orange};
     case AwakeLevel::Cooling:
-        return {QStringLiteral("Cooling down"), ColorRole::Cyan};
+        return {QStringLiteral("Cooling down"), Tint::Cyan};
     }
     return {};
 }
@@ -74,10 +74,10 @@ std::optional<HeatNotice> heatNotice(const SessionState& state) {
     case HeatBackoff::None:
         return std::nullopt;
     case HeatBackoff::All:
-        return HeatNotice{QStringLiteral("snowflake"), ColorRole::Cyan,
+        return HeatNotice{QStringLiteral("snowflake"), Tint::Cyan,
                           QStringLiteral("Too hot. Your Mac can sleep until it cools down.")};
     case HeatBackoff::Screen:
-        return HeatNotice{QStringLiteral("thermometer.sun.fill"), ColorRole::Orange,
+        return HeatNotice{QStringLiteral("thermometer.sun.fill"), Tint::Orange,
                           QStringLiteral("Running warm. The screen can rest until %1°C.")
                               .arg(thresholds(state.sensitivity).resume)};
     }
@@ -88,11 +88,11 @@ Reading battery(const PowerReading& reading) {
     Reading result;
     result.symbol = reading.isCharging ? QStringLiteral("bolt.fill") : QStringLiteral("battery.75percent");
     if (reading.isCharging)
-        result.tint = ColorRole::Green;
+        result.tint = Tint::Green;
     else if (reading.batteryPercent && *reading.batteryPercent <= 20)
-        result.tint = ColorRole::Red;
+        result.tint = Tint::Red;
     else
-        result.tint = ColorRole::Secondary;
+        result.tint = Tint::Secondary;
     result.value = batteryPercentText(reading);
     result.label = reading.isCharging  ? QStringLiteral("Charging")
                    : reading.onACPower ? QStringLiteral("On power")
@@ -112,15 +112,15 @@ Reading heatLevel(const PowerReading& reading) {
             thermalLabel(reading.thermal), QStringLiteral("Heat level")};
 }
 
-ColorRole temperatureTint(std::optional<double> tempC, HeatSensitivity sensitivity) {
+Tint temperatureTint(std::optional<double> tempC, HeatSensitivity sensitivity) {
     if (!tempC)
-        return ColorRole::Secondary;
+        return Tint::Secondary;
     const HeatThresholds limits = thresholds(sensitivity);
     if (*tempC >= limits.screenRest)
-        return ColorRole::Red;
+        return Tint::Red;
     if (*tempC >= limits.resume)
-        return ColorRole::Orange;
-    return ColorRole::Teal;
+        return Tint::Orange;
+    return Tint::Teal;
 }
 
 QString heatGuardTooltip(HeatSensitivity sensitivity) {
@@ -145,9 +145,9 @@ std::array<MenuRow, 3> menuRows(double keptAwakeAllTime) {
 
 TintedText menuRowRightText(const MenuRow& row, bool hovered) {
     if (row.trailing && !hovered)
-        return {*row.trailing, ColorRole::Secondary};
+        return {*row.trailing, Tint::Secondary};
     if (!row.shortcut.isEmpty())
-        return {row.shortcut, hovered ? ColorRole::OnAccentSecondary : ColorRole::Secondary};
+        return {row.shortcut, hovered ? Tint::OnAccentSecondary : Tint::Secondary};
     return {};
 }
 

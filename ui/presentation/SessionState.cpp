@@ -22,18 +22,18 @@ QString shortTime(const QDateTime& date) {
     return QLocale().toString(date.toLocalTime().time(), QLocale::ShortFormat);
 }
 
-ColorRole thermalTint(ThermalState state) {
+Tint thermalTint(ThermalState state) {
     switch (state) {
     case ThermalState::Nominal:
-        return ColorRole::Green;
+        return Tint::Green;
     case ThermalState::Fair:
-        return ColorRole::Yellow;
+        return Tint::Yellow;
     case ThermalState::Serious:
-        return ColorRole::Orange;
+        return Tint::Orange;
     case ThermalState::Critical:
-        return ColorRole::Red;
+        return Tint::Red;
     }
-    return ColorRole::Secondary;
+    return Tint::Secondary;
 }
 
 QString batteryPercentText(const PowerReading& reading) {

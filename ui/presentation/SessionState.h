@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColorRole.h"
 #include "PowerReading.h"
+#include "Tint.h"
 #include "ValueTypes.h"
 
 #include <QDateTime>
@@ -33,7 +33,7 @@ struct SessionState {
 // A text with the colour it is drawn in.
 struct TintedText {
     QString text;
-    ColorRole tint = ColorRole::Primary;
+    Tint tint = Tint::Primary;
 
     bool operator==(const TintedText&) const = default;
 };
@@ -45,7 +45,7 @@ QString countdown(double seconds);
 QString shortTime(const QDateTime& date);
 
 // Green, yellow, orange, red for normal to critical, secondary for anything else.
-ColorRole thermalTint(ThermalState state);
+Tint thermalTint(ThermalState state);
 
 // "{percent}%", or "—" when the percentage is unknown.
 QString batteryPercentText(const PowerReading& reading);

@@ -36,16 +36,16 @@ SidebarStatus sidebarStatus(const SessionState& state) {
     }
     switch (state.level) {
     case AwakeLevel::ScreenAndSystem:
-        status.dot = ColorRole::Orange;
+        status.dot = Tint::Orange;
         break;
     case AwakeLevel::SystemOnly:
-        status.dot = ColorRole::Yellow;
+        status.dot = Tint::Yellow;
         break;
     case AwakeLevel::Cooling:
-        status.dot = ColorRole::Cyan;
+        status.dot = Tint::Cyan;
         break;
     case AwakeLevel::Off:
-        status.dot = ColorRole::Secondary;
+        status.dot = Tint::Secondary;
         break;
     }
     status.glowRadius = state.isActive ? 4 : 0;

@@ -1,7 +1,8 @@
 #pragma once
 
-// The colours the views pick by rule; the view kit turns each into a colour for the light or dark look.
-enum class ColorRole {
+// The colours the views pick by rule, by role; the widgets turn each into the view kit's colour for the
+// light or dark look.
+enum class Tint {
     Primary,
     Secondary,
     Tertiary,
