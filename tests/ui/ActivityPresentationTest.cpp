@@ -96,10 +96,10 @@ TEST_F(ActivityHistory, RowsAreStripedAtOddPositionsAndLabelledByHowTheyEnded) {
         EndLabel label;
     };
     const Case cases[] = {
-        {EndReason::Running, {"Running", "flame.fill", Tint::Orange}},
-        {EndReason::Stopped, {"Stopped", "stop.circle", Tint::Secondary}},
-        {EndReason::TimeUp, {"Time up", "checkmark.circle", Tint::Secondary}},
-        {EndReason::Interrupted, {"Interrupted", "exclamationmark.circle", Tint::Secondary}},
+        {EndReason::Running, {"Running", "flame.fill", ViewTint::Orange}},
+        {EndReason::Stopped, {"Stopped", "stop.circle", ViewTint::Secondary}},
+        {EndReason::TimeUp, {"Time up", "checkmark.circle", ViewTint::Secondary}},
+        {EndReason::Interrupted, {"Interrupted", "exclamationmark.circle", ViewTint::Secondary}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(endLabel(c.reason), c.label) << c.label.text.toStdString();
@@ -109,8 +109,9 @@ TEST_F(ActivityHistory, RowsAreStripedAtOddPositionsAndLabelledByHowTheyEnded) {
     line(0, "08:30:00", "sample Awake (indefinitely) · thermal normal");
     const auto listed = sessions(history.visibleSessions(), std::nullopt, clock.now());
     ASSERT_EQ(listed.size(), 1);
-    EXPECT_EQ(sessionRow(listed[0], 0, clock.now()),
-              (SessionRow{"Fri, Mar 14, 8:00 AM", "30m", {"Running", "flame.fill", Tint::Orange}, false}));
+    EXPECT_EQ(
+        sessionRow(listed[0], 0, clock.now()),
+        (SessionRow{"Fri, Mar 14, 8:00 AM", "30m", {"Running", "flame.fill", ViewTint::Orange}, false}));
     EXPECT_TRUE(sessionRow(listed[0], 1, clock.now()).striped);
     EXPECT_FALSE(sessionRow(listed[0], 2, clock.now()).striped);
 }
@@ -128,8 +129,8 @@ TEST(ActivityPresentation, PeriodsAndTiles) {
     EXPECT_EQ(start(Period::All, nine30()), std::nullopt);
 
     const auto four = tiles({360000, 9, 3, 1, 45.0, 2, 43200});
-    EXPECT_EQ(four[0], (Tile{"100 h", "Kept awake", "clock", Tint::Orange}));
-    EXPECT_EQ(four[1], (Tile{"12 h", "Longest session", "moon.stars", Tint::Indigo}));
-    EXPECT_EQ(four[2], (Tile{"3", "Heat saves", "shield.lefthalf.filled", Tint::Teal}));
-    EXPECT_EQ(four[3], (Tile{"1", "Full cool-downs", "snowflake", Tint::Cyan}));
+    EXPECT_EQ(four[0], (Tile{"100 h", "Kept awake", "clock", ViewTint::Orange}));
+    EXPECT_EQ(four[1], (Tile{"12 h", "Longest session", "moon.stars", ViewTint::Indigo}));
+    EXPECT_EQ(four[2], (Tile{"3", "Heat saves", "shield.lefthalf.filled", ViewTint::Teal}));
+    EXPECT_EQ(four[3], (Tile{"1", "Full cool-downs", "snowflake", ViewTint::Cyan}));
 }

@@ -19,67 +19,67 @@ TEST(OverviewPresentation, HeroFollowsTheSession) {
     const Case cases[] = {
         {"idle with 8 hours by default",
          idle(8),
-         {"Your Mac sleeps normally", Tint::Secondary},
+         {"Your Mac sleeps normally", ViewTint::Secondary},
          "Resting",
          "Choose how long to keep your Mac awake.",
          {false, false, DurationOption::Eight},
-         {Tint::Orange, 0.06},
+         {ViewTint::Orange, 0.06},
          {}},
         {"idle until stopped by default",
          idle(0),
-         {"Your Mac sleeps normally", Tint::Secondary},
+         {"Your Mac sleeps normally", ViewTint::Secondary},
          "Resting",
          "Choose how long to keep your Mac awake.",
          {false, false, DurationOption::Forever},
-         {Tint::Orange, 0.06},
+         {ViewTint::Orange, 0.06},
          {}},
         {"idle with a default no segment stands for",
          idle(2.5),
-         {"Your Mac sleeps normally", Tint::Secondary},
+         {"Your Mac sleeps normally", ViewTint::Secondary},
          "Resting",
          "Choose how long to keep your Mac awake.",
          {false, false, std::nullopt},
-         {Tint::Orange, 0.06},
+         {ViewTint::Orange, 0.06},
          {}},
         {"timed",
          running(2, 1),
-         {"Keeping your Mac awake", Tint::Orange},
+         {"Keeping your Mac awake", ViewTint::Orange},
          "1:59:00",
          "left · until 11:30 AM",
          {true, true, DurationOption::Eight},
-         {Tint::Orange, 0.22},
+         {ViewTint::Orange, 0.22},
          {}},
         {"until stopped",
          running(0),
-         {"Keeping your Mac awake", Tint::Orange},
+         {"Keeping your Mac awake", ViewTint::Orange},
          "Awake",
          "Until you stop it · since 9:30 AM",
          {true, false, DurationOption::Eight},
-         {Tint::Orange, 0.22},
+         {ViewTint::Orange, 0.22},
          {}},
         {"cooling",
          running(2, 5, AwakeLevel::Cooling, HeatBackoff::All),
-         {"Cooling your Mac down", Tint::Cyan},
+         {"Cooling your Mac down", ViewTint::Cyan},
          "Cooling",
          "Picks up again once your Mac cools to 36°C.",
          {true, true, DurationOption::Eight},
-         {Tint::Cyan, 0.22},
+         {ViewTint::Cyan, 0.22},
          QString("Letting your Mac cool down")},
         {"screen resting",
          running(2, 5, AwakeLevel::SystemOnly, HeatBackoff::Screen),
-         {"Awake · screen resting to cool off", Tint::Yellow},
+         {"Awake · screen resting to cool off", ViewTint::Yellow},
          "1:55:00",
          "left · until 11:30 AM",
          {true, true, DurationOption::Eight},
-         {Tint::Orange, 0.22},
+         {ViewTint::Orange, 0.22},
          QString("Your Mac is running warm")},
         {"screen may sleep by choice",
          running(0, 0, AwakeLevel::SystemOnly),
-         {"Awake · screen may sleep", Tint::Orange},
+         {"Awake · screen may sleep", ViewTint::Orange},
          "Awake",
          "Until you stop it · since 9:30 AM",
          {true, false, DurationOption::Eight},
-         {Tint::Orange, 0.22},
+         {ViewTint::Orange, 0.22},
          {}},
     };
     for (const Case& c : cases) {
@@ -96,10 +96,10 @@ TEST(OverviewPresentation, HeroFollowsTheSession) {
 
 TEST(OverviewPresentation, BannerTextsNameTheResumeTemperature) {
     EXPECT_EQ(heatBanner(running(2, 5, AwakeLevel::SystemOnly, HeatBackoff::Screen)),
-              (Banner{"thermometer.sun.fill", Tint::Orange, "Your Mac is running warm",
+              (Banner{"thermometer.sun.fill", ViewTint::Orange, "Your Mac is running warm",
                       "The screen can sleep until your Mac cools to 36°C. Your Mac stays awake."}));
     EXPECT_EQ(heatBanner(running(2, 5, AwakeLevel::Cooling, HeatBackoff::All)),
-              (Banner{"snowflake", Tint::Cyan, "Letting your Mac cool down",
+              (Banner{"snowflake", ViewTint::Cyan, "Letting your Mac cool down",
                       "Glowmere released its hold so your Mac can sleep and cool off. It'll pick up again "
                       "automatically."}));
 }
@@ -115,20 +115,20 @@ TEST(OverviewPresentation, ReadingCards) {
     const Case cases[] = {
         {"20 % on battery: red gauge, time to empty",
          {20, false, false, 150, 40.0, ThermalState::Nominal},
-         {{"Battery", "battery.75percent", Tint::Secondary, "20%", "2h 30m left"}, 20, Tint::Red},
-         {"Temperature", "thermometer.medium", Tint::Red, "40.0°C", guard}},
+         {{"Battery", "battery.75percent", ViewTint::Secondary, "20%", "2h 30m left"}, 20, ViewTint::Red},
+         {"Temperature", "thermometer.medium", ViewTint::Red, "40.0°C", guard}},
         {"21 % on battery: green gauge",
          {21, false, false, {}, 39.9, ThermalState::Nominal},
-         {{"Battery", "battery.75percent", Tint::Secondary, "21%", "On battery"}, 21, Tint::Green},
-         {"Temperature", "thermometer.medium", Tint::Secondary, "39.9°C", guard}},
+         {{"Battery", "battery.75percent", ViewTint::Secondary, "21%", "On battery"}, 21, ViewTint::Green},
+         {"Temperature", "thermometer.medium", ViewTint::Secondary, "39.9°C", guard}},
         {"charging",
          {15, true, true, 200, 31.25, ThermalState::Nominal},
-         {{"Battery", "bolt.fill", Tint::Green, "15%", "Charging"}, 15, Tint::Red},
-         {"Temperature", "thermometer.medium", Tint::Secondary, "31.2°C", guard}},
+         {{"Battery", "bolt.fill", ViewTint::Green, "15%", "Charging"}, 15, ViewTint::Red},
+         {"Temperature", "thermometer.medium", ViewTint::Secondary, "31.2°C", guard}},
         {"no battery data",
          {{}, false, true, {}, {}, ThermalState::Nominal},
-         {{"Battery", "battery.75percent", Tint::Secondary, "—", "On power"}, 0, Tint::Green},
-         {"Temperature", "thermometer.medium", Tint::Secondary, "—", guard}},
+         {{"Battery", "battery.75percent", ViewTint::Secondary, "—", "On power"}, 0, ViewTint::Green},
+         {"Temperature", "thermometer.medium", ViewTint::Secondary, "—", guard}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,7 +136,7 @@ TEST(OverviewPresentation, ReadingCards) {
         EXPECT_EQ(temperatureCard(c.reading, HeatSensitivity::Balanced), c.temperature);
     }
     EXPECT_EQ(heatLevelCard({{}, false, true, {}, {}, ThermalState::Serious}),
-              (ReadingCard{"Heat level", "gauge.with.dots.needle.33percent", Tint::Orange, "Hot",
+              (ReadingCard{"Heat level", "gauge.with.dots.needle.33percent", ViewTint::Orange, "Hot",
                            "As reported by macOS"}));
     EXPECT_EQ(temperatureCard({}, HeatSensitivity::Relaxed).caption, "Guard at 42° and 47°");
 }
@@ -182,7 +182,7 @@ TEST(OverviewPresentation, SummaryTilesCountInTheSingularOnlyForOne) {
     }
     const auto tiles = summaryTiles({});
     EXPECT_EQ((std::array{tiles[0].tint, tiles[1].tint, tiles[2].tint, tiles[3].tint}),
-              (std::array{Tint::Orange, Tint::Orange, Tint::Teal, Tint::Red}));
+              (std::array{ViewTint::Orange, ViewTint::Orange, ViewTint::Teal, ViewTint::Red}));
 }
 
 TEST(OverviewPresentation, LatestSaveIsTheLastVisibleOne) {

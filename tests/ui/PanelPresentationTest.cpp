@@ -39,8 +39,9 @@ SessionState lengthOff(double hours, double seconds) {
     return state;
 }
 
-const HeatNotice coolingNotice{"snowflake", Tint::Cyan, "Too hot. Your Mac can sleep until it cools down."};
-const HeatNotice warmNotice{"thermometer.sun.fill", Tint::Orange,
+const HeatNotice coolingNotice{"snowflake", ViewTint::Cyan,
+                               "Too hot. Your Mac can sleep until it cools down."};
+const HeatNotice warmNotice{"thermometer.sun.fill", ViewTint::Orange,
                             "Running warm. The screen can rest until 36°C."};
 
 } // namespace
@@ -49,7 +50,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
     const HeaderCase cases[] = {
         {"no session",
          idle(),
-         {"Off", Tint::Secondary},
+         {"Off", ViewTint::Secondary},
          "Sleeps normally",
          "Pick a duration to keep it awake.",
          "Keep awake for",
@@ -59,7 +60,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          std::nullopt},
         {"2 hours just started",
          running(2),
-         {"Awake", Tint::Orange},
+         {"Awake", ViewTint::Orange},
          "2:00:00",
          "Until 11:30 AM",
          "Restart for",
@@ -69,7 +70,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          std::nullopt},
         {"2 hours extended by one",
          extended(),
-         {"Awake", Tint::Orange},
+         {"Awake", ViewTint::Orange},
          "3:00:00",
          "Until 12:30 PM",
          "Restart for",
@@ -79,7 +80,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          std::nullopt},
         {"restarted for 4 hours",
          running(4, 30),
-         {"Awake", Tint::Orange},
+         {"Awake", ViewTint::Orange},
          "3:30:00",
          "Until 1:30 PM",
          "Restart for",
@@ -89,7 +90,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          std::nullopt},
         {"until stopped",
          running(0),
-         {"Awake", Tint::Orange},
+         {"Awake", ViewTint::Orange},
          "Until stopped",
          "Since 9:30 AM",
          "Restart for",
@@ -99,7 +100,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          std::nullopt},
         {"cooling",
          running(2, 10, AwakeLevel::Cooling, HeatBackoff::All),
-         {"Cooling down", Tint::Cyan},
+         {"Cooling down", ViewTint::Cyan},
          "Paused",
          "Resumes at 36°C",
          "Restart for",
@@ -109,7 +110,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          coolingNotice},
         {"screen resting",
          running(8, 0, AwakeLevel::SystemOnly, HeatBackoff::Screen),
-         {"Awake · screen resting", Tint::Yellow},
+         {"Awake · screen resting", ViewTint::Yellow},
          "8:00:00",
          "Until 5:30 PM",
          "Restart for",
@@ -119,7 +120,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          warmNotice},
         {"screen may sleep by choice",
          running(1, 0, AwakeLevel::SystemOnly),
-         {"Awake · screen may sleep", Tint::Orange},
+         {"Awake · screen may sleep", ViewTint::Orange},
          "1:00:00",
          "Until 10:30 AM",
          "Restart for",
@@ -129,7 +130,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          std::nullopt},
         {"3725.9 s left",
          endingIn(3725.9),
-         {"Awake", Tint::Orange},
+         {"Awake", ViewTint::Orange},
          "1:02:05",
          "Until 11:30 AM",
          "Restart for",
@@ -139,7 +140,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          std::nullopt},
         {"twelve hours are not wrapped",
          running(12),
-         {"Awake", Tint::Orange},
+         {"Awake", ViewTint::Orange},
          "12:00:00",
          "Until 9:30 PM",
          "Restart for",
@@ -149,7 +150,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          std::nullopt},
         {"89 s off a chip still matches",
          lengthOff(2, 89),
-         {"Awake", Tint::Orange},
+         {"Awake", ViewTint::Orange},
          "2:00:00",
          "Until 11:31 AM",
          "Restart for",
@@ -159,7 +160,7 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
          std::nullopt},
         {"90 s off a chip matches none",
          lengthOff(2, -90),
-         {"Awake", Tint::Orange},
+         {"Awake", ViewTint::Orange},
          "2:00:00",
          "Until 11:28 AM",
          "Restart for",
@@ -194,29 +195,29 @@ TEST(PanelPresentation, ReadingsShowBatteryTemperatureAndHeatLevel) {
     const Case cases[] = {
         {"20 % on battery is red",
          {20, false, false, 90, 31.4, ThermalState::Nominal},
-         {"battery.75percent", Tint::Red, "20%", "Battery"},
-         {thermo, Tint::Teal, "31°", "Temperature"},
-         {gauge, Tint::Green, "Normal", "Heat level"}},
+         {"battery.75percent", ViewTint::Red, "20%", "Battery"},
+         {thermo, ViewTint::Teal, "31°", "Temperature"},
+         {gauge, ViewTint::Green, "Normal", "Heat level"}},
         {"21 % on battery is secondary",
          {21, false, false, 90, 36.0, ThermalState::Fair},
-         {"battery.75percent", Tint::Secondary, "21%", "Battery"},
-         {thermo, Tint::Orange, "36°", "Temperature"},
-         {gauge, Tint::Yellow, "Warm", "Heat level"}},
+         {"battery.75percent", ViewTint::Secondary, "21%", "Battery"},
+         {thermo, ViewTint::Orange, "36°", "Temperature"},
+         {gauge, ViewTint::Yellow, "Warm", "Heat level"}},
         {"charging is always the green bolt",
          {5, true, true, {}, 39.9, ThermalState::Serious},
-         {"bolt.fill", Tint::Green, "5%", "Charging"},
-         {thermo, Tint::Orange, "40°", "Temperature"},
-         {gauge, Tint::Orange, "Hot", "Heat level"}},
+         {"bolt.fill", ViewTint::Green, "5%", "Charging"},
+         {thermo, ViewTint::Orange, "40°", "Temperature"},
+         {gauge, ViewTint::Orange, "Hot", "Heat level"}},
         {"on power, not charging",
          {100, false, true, {}, 40.0, ThermalState::Critical},
-         {"battery.75percent", Tint::Secondary, "100%", "On power"},
-         {thermo, Tint::Red, "40°", "Temperature"},
-         {gauge, Tint::Red, "Critical", "Heat level"}},
+         {"battery.75percent", ViewTint::Secondary, "100%", "On power"},
+         {thermo, ViewTint::Red, "40°", "Temperature"},
+         {gauge, ViewTint::Red, "Critical", "Heat level"}},
         {"a desktop without battery data",
          {{}, false, true, {}, {}, static_cast<ThermalState>(7)},
-         {"battery.75percent", Tint::Secondary, "—", "On power"},
-         {thermo, Tint::Secondary, "—", "Temperature"},
-         {gauge, Tint::Secondary, "Unknown", "Heat level"}},
+         {"battery.75percent", ViewTint::Secondary, "—", "On power"},
+         {thermo, ViewTint::Secondary, "—", "Temperature"},
+         {gauge, ViewTint::Secondary, "Unknown", "Heat level"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,17 +231,17 @@ TEST(PanelPresentation, TemperatureTintFollowsTheSensitivity) {
     struct Case {
         std::optional<double> tempC;
         HeatSensitivity sensitivity;
-        Tint tint;
+        ViewTint tint;
     };
     const Case cases[] = {
-        {std::nullopt, HeatSensitivity::Balanced, Tint::Secondary},
-        {40.0, HeatSensitivity::Balanced, Tint::Red},
-        {39.9, HeatSensitivity::Balanced, Tint::Orange},
-        {36.0, HeatSensitivity::Balanced, Tint::Orange},
-        {35.9, HeatSensitivity::Balanced, Tint::Teal},
-        {40.0, HeatSensitivity::Relaxed, Tint::Orange},
-        {37.9, HeatSensitivity::Relaxed, Tint::Teal},
-        {38.0, HeatSensitivity::Cautious, Tint::Red},
+        {std::nullopt, HeatSensitivity::Balanced, ViewTint::Secondary},
+        {40.0, HeatSensitivity::Balanced, ViewTint::Red},
+        {39.9, HeatSensitivity::Balanced, ViewTint::Orange},
+        {36.0, HeatSensitivity::Balanced, ViewTint::Orange},
+        {35.9, HeatSensitivity::Balanced, ViewTint::Teal},
+        {40.0, HeatSensitivity::Relaxed, ViewTint::Orange},
+        {37.9, HeatSensitivity::Relaxed, ViewTint::Teal},
+        {38.0, HeatSensitivity::Cautious, ViewTint::Red},
     };
     for (const Case& c : cases)
         EXPECT_EQ(temperatureTint(c.tempC, c.sensitivity), c.tint) << c.tempC.value_or(-1);
@@ -264,12 +265,12 @@ TEST(PanelPresentation, MenuRowsSwapTheTotalForTheKeyHintWhileHovered) {
         TintedText right;
     };
     const Case cases[] = {
-        {"under an hour: no total", 3599, 0, false, {"Ctrl+O", Tint::Secondary}},
-        {"an hour: the total", 3600, 0, false, {"1h kept awake", Tint::Secondary}},
-        {"ten hours", 36000, 0, false, {"10 h kept awake", Tint::Secondary}},
-        {"hovered: the hint instead", 36000, 0, true, {"Ctrl+O", Tint::OnAccentSecondary}},
-        {"settings", 36000, 1, false, {"Ctrl+,", Tint::Secondary}},
-        {"quit hovered", 0, 2, true, {"Ctrl+Q", Tint::OnAccentSecondary}},
+        {"under an hour: no total", 3599, 0, false, {"Ctrl+O", ViewTint::Secondary}},
+        {"an hour: the total", 3600, 0, false, {"1h kept awake", ViewTint::Secondary}},
+        {"ten hours", 36000, 0, false, {"10 h kept awake", ViewTint::Secondary}},
+        {"hovered: the hint instead", 36000, 0, true, {"Ctrl+O", ViewTint::OnAccentSecondary}},
+        {"settings", 36000, 1, false, {"Ctrl+,", ViewTint::Secondary}},
+        {"quit hovered", 0, 2, true, {"Ctrl+Q", ViewTint::OnAccentSecondary}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -29,15 +29,15 @@ TEST(WindowPresentation, SidebarStatusFollowsTheSession) {
         SidebarStatus status;
     };
     const Case cases[] = {
-        {"no session", idle(), {"Off", "Sleeps normally", Tint::Secondary, 0}},
-        {"two and a half hours left", running(3, 30), {"Awake", "2h 30m left", Tint::Orange, 4}},
-        {"until stopped", running(0), {"Awake", "Until you stop it", Tint::Orange, 4}},
+        {"no session", idle(), {"Off", "Sleeps normally", ViewTint::Secondary, 0}},
+        {"two and a half hours left", running(3, 30), {"Awake", "2h 30m left", ViewTint::Orange, 4}},
+        {"until stopped", running(0), {"Awake", "Until you stop it", ViewTint::Orange, 4}},
         {"screen resting",
          running(1, 59.5, AwakeLevel::SystemOnly, HeatBackoff::Screen),
-         {"Awake", "0m left", Tint::Yellow, 4}},
+         {"Awake", "0m left", ViewTint::Yellow, 4}},
         {"cooling",
          running(0, 0, AwakeLevel::Cooling, HeatBackoff::All),
-         {"Awake", "Until you stop it", Tint::Cyan, 4}},
+         {"Awake", "Until you stop it", ViewTint::Cyan, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

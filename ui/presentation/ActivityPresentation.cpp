@@ -50,13 +50,13 @@ double temperatureHours(Period period) {
 
 std::array<Tile, 4> tiles(const History::Stats& stats) {
     return {Tile{Format::total(stats.keptAwake), QStringLiteral("Kept awake"), QStringLiteral("clock"),
-                 Tint::Orange},
+                 ViewTint::Orange},
             Tile{Format::total(stats.longestSession), QStringLiteral("Longest session"),
-                 QStringLiteral("moon.stars"), Tint::Indigo},
+                 QStringLiteral("moon.stars"), ViewTint::Indigo},
             Tile{QString::number(stats.saveCount), QStringLiteral("Heat saves"),
-                 QStringLiteral("shield.lefthalf.filled"), Tint::Teal},
+                 QStringLiteral("shield.lefthalf.filled"), ViewTint::Teal},
             Tile{QString::number(stats.coolDownCount), QStringLiteral("Full cool-downs"),
-                 QStringLiteral("snowflake"), Tint::Cyan}};
+                 QStringLiteral("snowflake"), ViewTint::Cyan}};
 }
 
 QList<History::Save> saves(const QList<History::Save>& visibleSaves, const std::optional<QDateTime>& since) {
@@ -83,13 +83,13 @@ EndLabel endLabel(History::Session::EndReason reason) {
     using EndReason = History::Session::EndReason;
     switch (reason) {
     case EndReason::Running:
-        return {QStringLiteral("Running"), QStringLiteral("flame.fill"), Tint::Orange};
+        return {QStringLiteral("Running"), QStringLiteral("flame.fill"), ViewTint::Orange};
     case EndReason::Stopped:
-        return {QStringLiteral("Stopped"), QStringLiteral("stop.circle"), Tint::Secondary};
+        return {QStringLiteral("Stopped"), QStringLiteral("stop.circle"), ViewTint::Secondary};
     case EndReason::TimeUp:
-        return {QStringLiteral("Time up"), QStringLiteral("checkmark.circle"), Tint::Secondary};
+        return {QStringLiteral("Time up"), QStringLiteral("checkmark.circle"), ViewTint::Secondary};
     case EndReason::Interrupted:
-        return {QStringLiteral("Interrupted"), QStringLiteral("exclamationmark.circle"), Tint::Secondary};
+        return {QStringLiteral("Interrupted"), QStringLiteral("exclamationmark.circle"), ViewTint::Secondary};
     }
     return {};
 }

@@ -41,7 +41,7 @@ QList<History::Session> sessions(const QList<History::Session>& visibleSessions,
 struct EndLabel {
     QString text;
     QString symbol;
-    Tint tint;
+    ViewTint tint;
 
     bool operator==(const EndLabel&) const = default;
 };

@@ -7,15 +7,15 @@ namespace OverviewPresentation {
 TintedText eyebrow(AwakeLevel level, HeatBackoff backoff) {
     switch (level) {
     case AwakeLevel::Off:
-        return {QStringLiteral("Your Mac sleeps normally"), Tint::Secondary};
+        return {QStringLiteral("Your Mac sleeps normally"), ViewTint::Secondary};
     case AwakeLevel::ScreenAndSystem:
-        return {QStringLiteral("Keeping your Mac awake"), Tint::Orange};
+        return {QStringLiteral("Keeping your Mac awake"), ViewTint::Orange};
     case AwakeLevel::SystemOnly:
         return backoff != HeatBackoff::None
-                   ? TintedText{QStringLiteral("Awake · screen resting to cool off"), Tint::Yellow}
-                   : TintedText{QStringLiteral("Awake · screen may sleep"), Tint::Orange};
+                   ? TintedText{QStringLiteral("Awake · screen resting to cool off"), ViewTint::Yellow}
+                   : TintedText{QStringLiteral("Awake · screen may sleep"), ViewTint::Orange};
     case AwakeLevel::Cooling:
-        return {QStringLiteral("Cooling your Mac down"), Tint::Cyan};
+        return {QStringLiteral("Cooling your Mac down"), ViewTint::Cyan};
     }
     return {};
 }
@@ -27,7 +27,7 @@ QString bigLine(const SessionState& state) {
         return QStringLiteral("Cooling");
     if (!state.remaining)
         return QStringLiteral("Awake");
-    return countdown(*state.remaining);
+    return countdownText(*state.remaining);
 }
 
 QString detail(const SessionState& state) {
@@ -39,10 +39,10 @@ QString detail(const SessionState& state) {
     if (!state.endDate) {
         QString text = QStringLiteral("Until you stop it");
         if (state.startDate)
-            text += QStringLiteral(" · since ") + shortTime(*state.startDate);
+            text += QStringLiteral(" · since ") + shortTimeOfDay(*state.startDate);
         return text;
     }
-    return QStringLiteral("left · until ") + shortTime(*state.endDate);
+    return QStringLiteral("left · until ") + shortTimeOfDay(*state.endDate);
 }
 
 HeroControls heroControls(const SessionState& state) {
@@ -51,7 +51,8 @@ HeroControls heroControls(const SessionState& state) {
 }
 
 Glow glow(const SessionState& state) {
-    return {state.level == AwakeLevel::Cooling ? Tint::Cyan : Tint::Orange, state.isActive ? 0.22 : 0.06};
+    return {state.level == AwakeLevel::Cooling ? ViewTint::Cyan : ViewTint::Orange,
+            state.isActive ? 0.22 : 0.06};
 }
 
 std::optional<Banner> heatBanner(const SessionState& state) {
@@ -60,12 +61,13 @@ std::optional<Banner> heatBanner(const SessionState& state) {
         return std::nullopt;
     case HeatBackoff::All:
         return Banner{
-            QStringLiteral("snowflake"), Tint::Cyan, QStringLiteral("Letting your Mac cool down"),
+            QStringLiteral("snowflake"), ViewTint::Cyan, QStringLiteral("Letting your Mac cool down"),
             QStringLiteral("Glowmere released its hold so your Mac can sleep and cool off. It'll pick up "
                            "again automatically.")};
     case HeatBackoff::Screen:
         return Banner{
-            QStringLiteral("thermometer.sun.fill"), Tint::Orange, QStringLiteral("Your Mac is running warm"),
+            QStringLiteral("thermometer.sun.fill"), ViewTint::Orange,
+            QStringLiteral("Your Mac is running warm"),
             QStringLiteral("The screen can sleep until your Mac cools to %1°C. Your Mac stays awake.")
                 .arg(thresholds(state.sensitivity).resume)};
     }
@@ -85,16 +87,17 @@ BatteryCard batteryCard(const PowerReading& reading) {
     const bool low = reading.batteryPercent && *reading.batteryPercent <= 20;
     return {{QStringLiteral("Battery"),
              reading.isCharging ? QStringLiteral("bolt.fill") : QStringLiteral("battery.75percent"),
-             reading.isCharging ? Tint::Green : Tint::Secondary, batteryPercentText(reading), caption},
+             reading.isCharging ? ViewTint::Green : ViewTint::Secondary, batteryPercentText(reading),
+             caption},
             static_cast<double>(reading.batteryPercent.value_or(0)),
-            low ? Tint::Red : Tint::Green};
+            low ? ViewTint::Red : ViewTint::Green};
 }
 
 ReadingCard temperatureCard(const PowerReading& reading, HeatSensitivity sensitivity) {
     const HeatThresholds limits = thresholds(sensitivity);
     const bool hot = reading.batteryTempC && *reading.batteryTempC >= limits.screenRest;
     return {QStringLiteral("Temperature"), QStringLiteral("thermometer.medium"),
-            hot ? Tint::Red : Tint::Secondary,
+            hot ? ViewTint::Red : ViewTint::Secondary,
             reading.batteryTempC ? Format::fixed(*reading.batteryTempC, 1) + QStringLiteral("°C")
                                  : QStringLiteral("—"),
             QStringLiteral("Guard at %1° and %2°").arg(limits.screenRest).arg(limits.sleep)};
@@ -108,15 +111,15 @@ ReadingCard heatLevelCard(const PowerReading& reading) {
 
 std::array<Tile, 4> summaryTiles(const History::Stats& stats) {
     return {Tile{Format::total(stats.keptAwake), QStringLiteral("Kept awake"), QStringLiteral("clock"),
-                 Tint::Orange},
+                 ViewTint::Orange},
             Tile{QString::number(stats.sessionCount),
                  stats.sessionCount == 1 ? QStringLiteral("Session") : QStringLiteral("Sessions"),
-                 QStringLiteral("flame"), Tint::Orange},
+                 QStringLiteral("flame"), ViewTint::Orange},
             Tile{QString::number(stats.saveCount),
                  stats.saveCount == 1 ? QStringLiteral("Heat save") : QStringLiteral("Heat saves"),
-                 QStringLiteral("shield.lefthalf.filled"), Tint::Teal},
+                 QStringLiteral("shield.lefthalf.filled"), ViewTint::Teal},
             Tile{hottestHandled(stats), QStringLiteral("Hottest handled"), QStringLiteral("thermometer.sun"),
-                 Tint::Red}};
+                 ViewTint::Red}};
 }
 
 QString hottestHandled(const History::Stats& stats) {

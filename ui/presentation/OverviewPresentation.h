@@ -30,7 +30,7 @@ HeroControls heroControls(const SessionState& state);
 
 // The colour and strength of the hero card's glow.
 struct Glow {
-    Tint color;
+    ViewTint color;
     double opacity;
 
     bool operator==(const Glow&) const = default;
@@ -40,7 +40,7 @@ Glow glow(const SessionState& state);
 // Shown while the heat guard has backed off.
 struct Banner {
     QString symbol;
-    Tint tint;
+    ViewTint tint;
     QString title;
     QString text;
 
@@ -52,7 +52,7 @@ std::optional<Banner> heatBanner(const SessionState& state);
 struct ReadingCard {
     QString title;
     QString symbol;
-    Tint headerTint;
+    ViewTint headerTint;
     QString value;
     QString caption;
 
@@ -61,8 +61,8 @@ struct ReadingCard {
 
 struct BatteryCard {
     ReadingCard card;
-    double gauge;   // 0 to 100; 0 when unknown
-    Tint gaugeTint; // red at 20 % or less, else green
+    double gauge;       // 0 to 100; 0 when unknown
+    ViewTint gaugeTint; // red at 20 % or less, else green
 
     bool operator==(const BatteryCard&) const = default;
 };
@@ -75,7 +75,7 @@ struct Tile {
     QString value;
     QString label;
     QString symbol;
-    Tint tint;
+    ViewTint tint;
 
     bool operator==(const Tile&) const = default;
 };

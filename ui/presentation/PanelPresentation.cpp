@@ -9,15 +9,15 @@ namespace PanelPresentation {
 TintedText eyebrow(AwakeLevel level, HeatBackoff backoff) {
     switch (level) {
     case AwakeLevel::Off:
-        return {QStringLiteral("Off"), Tint::Secondary};
+        return {QStringLiteral("Off"), ViewTint::Secondary};
     case AwakeLevel::ScreenAndSystem:
-        return {QStringLiteral("Awake"), Tint::Orange};
+        return {QStringLiteral("Awake"), ViewTint::Orange};
     case AwakeLevel::SystemOnly:
         return backoff != HeatBackoff::None
-                   ? TintedText{QStringLiteral("Awake · screen resting"), Tint::Yellow}
-                   : TintedText{QStringLiteral("Awake · screen may sleep"), Tint::Orange};
+                   ? TintedText{QStringLiteral("Awake · screen resting"), ViewTint::Yellow}
+                   : TintedText{QStringLiteral("Awake · screen may sleep"), ViewTint::Orange};
     case AwakeLevel::Cooling:
-        return {QStringLiteral("Cooling down"), Tint::Cyan};
+        return {QStringLiteral("Cooling down"), ViewTint::Cyan};
     }
     return {};
 }
@@ -29,7 +29,7 @@ QString bigLine(const SessionState& state) {
         return QStringLiteral("Paused");
     if (!state.remaining)
         return QStringLiteral("Until stopped");
-    return countdown(*state.remaining);
+    return countdownText(*state.remaining);
 }
 
 QString detail(const SessionState& state) {
@@ -38,9 +38,9 @@ QString detail(const SessionState& state) {
     if (state.level == AwakeLevel::Cooling)
         return QStringLiteral("Resumes at %1°C").arg(thresholds(state.sensitivity).resume);
     if (state.endDate)
-        return QStringLiteral("Until ") + shortTime(*state.endDate);
+        return QStringLiteral("Until ") + shortTimeOfDay(*state.endDate);
     if (state.startDate)
-        return QStringLiteral("Since ") + shortTime(*state.startDate);
+        return QStringLiteral("Since ") + shortTimeOfDay(*state.startDate);
     return {};
 }
 
@@ -74,10 +74,10 @@ std::optional<HeatNotice> heatNotice(const SessionState& state) {
     case HeatBackoff::None:
         return std::nullopt;
     case HeatBackoff::All:
-        return HeatNotice{QStringLiteral("snowflake"), Tint::Cyan,
+        return HeatNotice{QStringLiteral("snowflake"), ViewTint::Cyan,
                           QStringLiteral("Too hot. Your Mac can sleep until it cools down.")};
     case HeatBackoff::Screen:
-        return HeatNotice{QStringLiteral("thermometer.sun.fill"), Tint::Orange,
+        return HeatNotice{QStringLiteral("thermometer.sun.fill"), ViewTint::Orange,
                           QStringLiteral("Running warm. The screen can rest until %1°C.")
                               .arg(thresholds(state.sensitivity).resume)};
     }
@@ -88,11 +88,11 @@ Reading battery(const PowerReading& reading) {
     Reading result;
     result.symbol = reading.isCharging ? QStringLiteral("bolt.fill") : QStringLiteral("battery.75percent");
     if (reading.isCharging)
-        result.tint = Tint::Green;
+        result.tint = ViewTint::Green;
     else if (reading.batteryPercent && *reading.batteryPercent <= 20)
-        result.tint = Tint::Red;
+        result.tint = ViewTint::Red;
     else
-        result.tint = Tint::Secondary;
+        result.tint = ViewTint::Secondary;
     result.value = batteryPercentText(reading);
     result.label = reading.isCharging  ? QStringLiteral("Charging")
                    : reading.onACPower ? QStringLiteral("On power")
@@ -112,15 +112,15 @@ Reading heatLevel(const PowerReading& reading) {
             thermalLabel(reading.thermal), QStringLiteral("Heat level")};
 }
 
-Tint temperatureTint(std::optional<double> tempC, HeatSensitivity sensitivity) {
+ViewTint temperatureTint(std::optional<double> tempC, HeatSensitivity sensitivity) {
     if (!tempC)
-        return Tint::Secondary;
+        return ViewTint::Secondary;
     const HeatThresholds limits = thresholds(sensitivity);
     if (*tempC >= limits.screenRest)
-        return Tint::Red;
+        return ViewTint::Red;
     if (*tempC >= limits.resume)
-        return Tint::Orange;
-    return Tint::Teal;
+        return ViewTint::Orange;
+    return ViewTint::Teal;
 }
 
 QString heatGuardTooltip(HeatSensitivity sensitivity) {
@@ -145,9 +145,9 @@ std::array<MenuRow, 3> menuRows(double keptAwakeAllTime) {
 
 TintedText menuRowRightText(const MenuRow& row, bool hovered) {
     if (row.trailing && !hovered)
-        return {*row.trailing, Tint::Secondary};
+        return {*row.trailing, ViewTint::Secondary};
     if (!row.shortcut.isEmpty())
-        return {row.shortcut, hovered ? Tint::OnAccentSecondary : Tint::Secondary};
+        return {row.shortcut, hovered ? ViewTint::OnAccentSecondary : ViewTint::Secondary};
     return {};
 }
 

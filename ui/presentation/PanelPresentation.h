@@ -31,7 +31,7 @@ bool showsExtend(const SessionState& state);
 // Shown while the heat guard has backed off.
 struct HeatNotice {
     QString symbol;
-    Tint tint;
+    ViewTint tint;
     QString text;
 
     bool operator==(const HeatNotice&) const = default;
@@ -41,7 +41,7 @@ std::optional<HeatNotice> heatNotice(const SessionState& state);
 // One of the three readings under the duration chips.
 struct Reading {
     QString symbol;
-    Tint tint;
+    ViewTint tint;
     QString value;
     QString label;
 
@@ -53,7 +53,7 @@ Reading heatLevel(const PowerReading& reading);
 
 // Secondary without a temperature, red from the screen-rest temperature, orange from the resume
 // temperature, teal below.
-Tint temperatureTint(std::optional<double> tempC, HeatSensitivity sensitivity);
+ViewTint temperatureTint(std::optional<double> tempC, HeatSensitivity sensitivity);
 
 // The "Heat guard" switch's tooltip with the sensitivity's three temperatures.
 QString heatGuardTooltip(HeatSensitivity sensitivity);

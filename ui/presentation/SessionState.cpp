@@ -13,27 +13,27 @@ SessionState SessionState::of(const AwakeController& controller) {
             controller.defaultHours()};
 }
 
-QString countdown(double seconds) {
+QString countdownText(double seconds) {
     const long long s = std::isfinite(seconds) ? static_cast<long long>(std::max(0.0, seconds)) : 0;
     return QString::asprintf("%lld:%02lld:%02lld", s / 3600, (s / 60) % 60, s % 60);
 }
 
-QString shortTime(const QDateTime& date) {
+QString shortTimeOfDay(const QDateTime& date) {
     return QLocale().toString(date.toLocalTime().time(), QLocale::ShortFormat);
 }
 
-Tint thermalTint(ThermalState state) {
+ViewTint thermalTint(ThermalState state) {
     switch (state) {
     case ThermalState::Nominal:
-        return Tint::Green;
+        return ViewTint::Green;
     case ThermalState::Fair:
-        return Tint::Yellow;
+        return ViewTint::Yellow;
     case ThermalState::Serious:
-        return Tint::Orange;
+        return ViewTint::Orange;
     case ThermalState::Critical:
-        return Tint::Red;
+        return ViewTint::Red;
     }
-    return Tint::Secondary;
+    return ViewTint::Secondary;
 }
 
 QString batteryPercentText(const PowerReading& reading) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "PowerReading.h"
-#include "Tint.h"
 #include "ValueTypes.h"
+#include "ViewViewTint.h"
 
 #include <QDateTime>
 #include <QString>
@@ -33,19 +33,19 @@ struct SessionState {
 // A text with the colour it is drawn in.
 struct TintedText {
     QString text;
-    Tint tint = Tint::Primary;
+    ViewTint tint = ViewTint::Primary;
 
     bool operator==(const TintedText&) const = default;
 };
 
 // "1:02:05" from whole seconds (fractions dropped); hours are not wrapped, twelve hours read 12:00:00.
-QString countdown(double seconds);
+QString countdownText(double seconds);
 
 // The locale's short time of day, without a date ("3:45 PM", "15:45").
-QString shortTime(const QDateTime& date);
+QString shortTimeOfDay(const QDateTime& date);
 
 // Green, yellow, orange, red for normal to critical, secondary for anything else.
-Tint thermalTint(ThermalState state);
+ViewTint thermalTint(ThermalState state);
 
 // "{percent}%", or "—" when the percentage is unknown.
 QString batteryPercentText(const PowerReading& reading);

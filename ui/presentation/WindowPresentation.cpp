@@ -36,16 +36,16 @@ SidebarStatus sidebarStatus(const SessionState& state) {
     }
     switch (state.level) {
     case AwakeLevel::ScreenAndSystem:
-        status.dot = Tint::Orange;
+        status.dot = ViewTint::Orange;
         break;
     case AwakeLevel::SystemOnly:
-        status.dot = Tint::Yellow;
+        status.dot = ViewTint::Yellow;
         break;
     case AwakeLevel::Cooling:
-        status.dot = Tint::Cyan;
+        status.dot = ViewTint::Cyan;
         break;
     case AwakeLevel::Off:
-        status.dot = Tint::Secondary;
+        status.dot = ViewTint::Secondary;
         break;
     }
     status.glowRadius = state.isActive ? 4 : 0;

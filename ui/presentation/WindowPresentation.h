@@ -23,7 +23,7 @@ QString symbol(Pane pane);
 struct SidebarStatus {
     QString title;    // "Awake" or "Off"
     QString subtitle; // "2h 30m left", "Until you stop it", "Sleeps normally"
-    Tint dot;
+    ViewTint dot;
     double glowRadius; // 4 during a session, else 0
 
     bool operator==(const SidebarStatus&) const = default;

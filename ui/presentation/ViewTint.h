@@ -2,7 +2,7 @@
 
 // The colours the views pick by rule, by role; the widgets turn each into the view kit's colour for the
 // light or dark look.
-enum class Tint {
+enum class ViewTint {
     Primary,
     Secondary,
     Tertiary,
