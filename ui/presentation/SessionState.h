@@ -2,7 +2,7 @@
 
 #include "PowerReading.h"
 #include "ValueTypes.h"
-#include "ViewViewTint.h"
+#include "ViewTint.h"
 
 #include <QDateTime>
 #include <QString>
