@@ -26,7 +26,7 @@ TEST(WindowPresentation, SidebarStatusFollowsTheSession) {
     struct Case {
         const char* name;
         SessionState state;
-        SidebarStatus status;
+        SidebarStatusText status;
     };
     const Case cases[] = {
         {"no session", idle(), {"Off", "Sleeps normally", ViewTint::Secondary, 0}},

@@ -24,8 +24,8 @@ QString symbol(Pane pane) {
     return pane == Pane::Activity ? QStringLiteral("chart.xyaxis.line") : QStringLiteral("flame");
 }
 
-SidebarStatus sidebarStatus(const SessionState& state) {
-    SidebarStatus status;
+SidebarStatusText sidebarStatus(const SessionState& state) {
+    SidebarStatusText status;
     if (state.isActive) {
         status.title = QStringLiteral("Awake");
         status.subtitle = state.remaining ? Format::duration(*state.remaining) + QStringLiteral(" left")

@@ -20,14 +20,14 @@ std::optional<Pane> paneFromRaw(const QString& raw);
 QString title(Pane pane);
 QString symbol(Pane pane);
 
-struct SidebarStatus {
+struct SidebarStatusText {
     QString title;    // "Awake" or "Off"
     QString subtitle; // "2h 30m left", "Until you stop it", "Sleeps normally"
     ViewTint dot;
     double glowRadius; // 4 during a session, else 0
 
-    bool operator==(const SidebarStatus&) const = default;
+    bool operator==(const SidebarStatusText&) const = default;
 };
-SidebarStatus sidebarStatus(const SessionState& state);
+SidebarStatusText sidebarStatus(const SessionState& state);
 
 } // namespace WindowPresentation
