@@ -127,6 +127,7 @@ TEST_F(ViewsTest, HoveringTheOpenRowSwapsItsTotalForTheKeyHint) {
 TEST_F(ViewsTest, ReturnOnTheHeroStartsTheDefaultLength) {
     controller->setDefaultHours(4);
     OverviewView overview(*controller, history);
+    overview.resize(800, 780);
     overview.show();
     overview.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&overview));
@@ -139,11 +140,13 @@ TEST_F(ViewsTest, ReturnOnTheHeroStartsTheDefaultLength) {
     EXPECT_TRUE(showsText(&overview, "left · until 1:30 PM"));
 
     QTest::keyClick(&overview, Qt::Key_Return);
-    EXPECT_EQ(*controller->endDate(), clock.now().addSecs(4 * 3600)) << "Return starts nothing during a session";
+    EXPECT_EQ(*controller->endDate(), clock.now().addSecs(4 * 3600))
+        << "Return starts nothing during a session";
 }
 
 TEST_F(ViewsTest, HeroPickerSetsTheDefaultAndOneHourMovesTheEnd) {
     OverviewView overview(*controller, history);
+    overview.resize(800, 780);
     overview.show();
     click(find(&overview, "∞"));
     EXPECT_EQ(controller->defaultHours(), 0);
@@ -165,6 +168,7 @@ TEST_F(ViewsTest, HeroPickerSetsTheDefaultAndOneHourMovesTheEnd) {
 
 TEST_F(ViewsTest, OverviewSummarisesTheHistory) {
     OverviewView overview(*controller, history);
+    overview.resize(800, 780);
     overview.show();
     EXPECT_TRUE(showsText(&overview, "Sessions"));
     EXPECT_TRUE(showsText(&overview, "Heat save")) << "one heat save, in the singular";
@@ -179,6 +183,7 @@ TEST_F(ViewsTest, OverviewSummarisesTheHistory) {
 
 TEST_F(ViewsTest, ActivityListsThePeriodsSessions) {
     ActivityView activity(history, clock);
+    activity.resize(800, 780);
     activity.show();
     auto* table = activity.findChild<SessionTable*>();
     ASSERT_TRUE(table);
@@ -190,9 +195,11 @@ TEST_F(ViewsTest, ActivityListsThePeriodsSessions) {
 
     clock.advance(5 * 24 * 3600); // Wednesday 19th: the Monday session is more than a week old
     click(find(&activity, "7 Days"));
+    QApplication::processEvents(); // new rows show on the next turn of the event loop
     EXPECT_EQ(table->model()->rowCount(), 1);
     EXPECT_TRUE(showsText(&activity, "No heat saves needed"));
     click(find(&activity, "All Time"));
+    QApplication::processEvents();
     EXPECT_EQ(table->model()->rowCount(), 2);
     EXPECT_TRUE(showsText(&activity, "Rested your screen to cool off"));
 }

@@ -60,7 +60,8 @@ ActivityView::ActivityView(History& history, const Clock& clock, QWidget* parent
     savesLayout->setContentsMargins(0, 0, 0, 0);
     savesLayout->setSpacing(10);
     column->addWidget(section(QStringLiteral("Heat saves"),
-                              QStringLiteral("Every time Glowmere stepped in to protect your Mac."), m_saves));
+                              QStringLiteral("Every time Glowmere stepped in to protect your Mac."),
+                              m_saves));
     m_temperature = new TemperatureCardSlot(history, temperatureHours(m_period), inner);
     column->addWidget(m_temperature);
     column->addWidget(section(QStringLiteral("Sessions"), {}, buildSessions()));

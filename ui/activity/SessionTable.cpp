@@ -23,7 +23,8 @@ public:
         : QStyledItemDelegate(table)
         , m_table(table) {}
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         const SessionRow& row = m_table->rows().rows().at(index.row());
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
@@ -41,14 +42,15 @@ public:
         if (index.column() == Ended) {
             ink = tintColor(row.ended.tint, m_table);
             const int side = QFontMetrics(font).height();
-            Symbols::draw(*painter, QRectF(box.left(), box.center().y() - side / 2.0, side, side), row.ended.symbol,
-                          ink, font.pixelSize() > 0 ? font.pixelSize() : side * 0.8);
+            Symbols::draw(*painter, QRectF(box.left(), box.center().y() - side / 2.0, side, side),
+                          row.ended.symbol, ink, font.pixelSize() > 0 ? font.pixelSize() : side * 0.8);
             box.setLeft(box.left() + side + 5);
         }
         painter->setFont(font);
         painter->setPen(ink);
-        painter->drawText(box, Qt::AlignVCenter | Qt::AlignLeft,
-                          QFontMetrics(font).elidedText(index.data().toString(), Qt::ElideRight, box.width()));
+        painter->drawText(
+            box, Qt::AlignVCenter | Qt::AlignLeft,
+            QFontMetrics(font).elidedText(index.data().toString(), Qt::ElideRight, box.width()));
         painter->restore();
     }
 
@@ -75,13 +77,17 @@ int SessionTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant SessionTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_rows.size() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+    if (!index.isValid() || index.row() >= m_rows.size() ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
         return {};
     const SessionRow& row = m_rows.at(index.row());
     switch (index.column()) {
-    case Started: return row.started;
-    case Length: return row.length;
-    case Ended: return row.ended.text;
+    case Started:
+        return row.started;
+    case Length:
+        return row.length;
+    case Ended:
+        return row.ended.text;
     }
     return {};
 }
@@ -89,7 +95,8 @@ QVariant SessionTableModel::data(const QModelIndex& index, int role) const {
 QVariant SessionTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const QStringList titles{QStringLiteral("Started"), QStringLiteral("Length"), QStringLiteral("Ended")};
+    static const QStringList titles{QStringLiteral("Started"), QStringLiteral("Length"),
+                                    QStringLiteral("Ended")};
     return titles.value(section);
 }
 

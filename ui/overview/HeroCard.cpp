@@ -30,7 +30,8 @@ HeroCard::HeroCard(AwakeController& controller, QWidget* parent)
 
     auto* column = new QVBoxLayout;
     column->setSpacing(8);
-    m_eyebrow = new TintLabel(Typography::font(TextStyle::Caption, QFont::DemiBold), ViewTint::Secondary, this);
+    m_eyebrow =
+        new TintLabel(Typography::font(TextStyle::Caption, QFont::DemiBold), ViewTint::Secondary, this);
     m_eyebrow->setEyebrowStyle(0.6);
     column->addWidget(m_eyebrow);
 

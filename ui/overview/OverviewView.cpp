@@ -80,8 +80,10 @@ QWidget* OverviewView::buildReadingCards() {
         ReadingCardView& view = m_cards[i];
         auto* header = new QHBoxLayout;
         header->setSpacing(6);
-        view.symbol = new SymbolIcon({}, ViewTint::Secondary, Typography::pixelSize(TextStyle::Subheadline), {16, 16}, card);
-        view.title = new TintLabel(Typography::font(TextStyle::Subheadline, QFont::Medium), ViewTint::Secondary, card);
+        view.symbol = new SymbolIcon({}, ViewTint::Secondary, Typography::pixelSize(TextStyle::Subheadline),
+                                     {16, 16}, card);
+        view.title =
+            new TintLabel(Typography::font(TextStyle::Subheadline, QFont::Medium), ViewTint::Secondary, card);
         header->addWidget(view.symbol);
         header->addWidget(view.title);
         header->addStretch(1);
@@ -126,7 +128,8 @@ void OverviewView::refreshReadings() {
     const HeatSensitivity sensitivity = m_controller.sensitivity();
     const BatteryCard battery = batteryCard(reading);
     const HeatThresholds limits = thresholds(sensitivity);
-    const std::array<ReadingCard, 3> cards{battery.card, temperatureCard(reading, sensitivity), heatLevelCard(reading)};
+    const std::array<ReadingCard, 3> cards{battery.card, temperatureCard(reading, sensitivity),
+                                           heatLevelCard(reading)};
     for (std::size_t i = 0; i < cards.size(); ++i) {
         m_cards[i].symbol->setSymbol(cards[i].symbol, cards[i].headerTint);
         setIfChanged(m_cards[i].title, cards[i].title);
@@ -139,7 +142,8 @@ void OverviewView::refreshReadings() {
     // Stand-ins until the temperature bar and thermal meter are in: the same scales as bars.
     auto* bar = static_cast<ThinProgressBar*>(m_cards[1].indicator);
     bar->setFraction(reading.batteryTempC ? (std::clamp(*reading.batteryTempC, 20.0, 50.0) - 20) / 30 : 0);
-    bar->setTint(reading.batteryTempC && *reading.batteryTempC >= limits.screenRest ? ViewTint::Red : ViewTint::Orange);
+    bar->setTint(reading.batteryTempC && *reading.batteryTempC >= limits.screenRest ? ViewTint::Red
+                                                                                    : ViewTint::Orange);
     auto* meter = static_cast<ThinProgressBar*>(m_cards[2].indicator);
     const int state = static_cast<int>(reading.thermal);
     meter->setFraction(state >= 0 && state <= 3 ? (state + 1) / 4.0 : 0);

@@ -46,12 +46,14 @@ SaveRowSlot::SaveRowSlot(const History::Save& save, bool emphasized, QWidget* pa
     : CardFrame(18, parent) {
     const bool cooled = save.severity == History::Save::Severity::CooledDown;
     if (emphasized) {
-        auto* caption = new TintLabel(Typography::font(TextStyle::Caption, QFont::DemiBold), ViewTint::Secondary, this);
+        auto* caption =
+            new TintLabel(Typography::font(TextStyle::Caption, QFont::DemiBold), ViewTint::Secondary, this);
         caption->setEyebrowStyle(0.6);
         caption->setText(QStringLiteral("Latest heat save"));
         content()->addWidget(caption);
     }
-    auto* title = new QLabel(cooled ? QStringLiteral("Cooled your Mac down") : QStringLiteral("Rested your screen to cool off"),
+    auto* title = new QLabel(cooled ? QStringLiteral("Cooled your Mac down")
+                                    : QStringLiteral("Rested your screen to cool off"),
                              this);
     title->setFont(Typography::font(TextStyle::Headline));
     auto* body = new TintLabel(Typography::font(TextStyle::Body), ViewTint::Secondary, this);
@@ -95,5 +97,6 @@ void TemperatureCardSlot::refresh() {
     int readings = 0;
     for (const History::Sample& sample : m_history.samples(since))
         readings += sample.tempC.has_value();
-    m_body->setText(readings >= 2 ? QStringLiteral("%1 readings").arg(readings) : QStringLiteral("Collecting readings"));
+    m_body->setText(readings >= 2 ? QStringLiteral("%1 readings").arg(readings)
+                                  : QStringLiteral("Collecting readings"));
 }

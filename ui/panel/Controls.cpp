@@ -219,7 +219,8 @@ void PlainButton::paintEvent(QPaintEvent*) {
     qreal x = 2;
     if (!m_symbol.isEmpty()) {
         const qreal side = fontMetrics().height();
-        Symbols::draw(painter, QRectF(x, (height() - side) / 2, side, side), m_symbol, colour, font().pixelSize());
+        Symbols::draw(painter, QRectF(x, (height() - side) / 2, side, side), m_symbol, colour,
+                      font().pixelSize());
         x += side + 2;
     }
     painter.setPen(colour);
@@ -282,7 +283,8 @@ void PillButton::paintEvent(QPaintEvent*) {
     qreal x = menu() ? 4 : (width() - content) / 2.0;
     if (!m_symbol.isEmpty()) {
         const qreal side = metrics.height();
-        Symbols::draw(painter, QRectF(x, (height() - side) / 2, side, side), m_symbol, ink, font().pixelSize());
+        Symbols::draw(painter, QRectF(x, (height() - side) / 2, side, side), m_symbol, ink,
+                      font().pixelSize());
         x += symbolWidth;
     }
     painter.setPen(ink);
@@ -329,8 +331,8 @@ void SwitchRow::paintEvent(QPaintEvent*) {
                   font().pixelSize() > 0 ? font().pixelSize() : 13);
     painter.setPen(Theme::color(ColorRole::PrimaryText, this));
     painter.setFont(font());
-    painter.drawText(QRectF(26, 0, width() - 26 - switchSize.width() - 8, h), Qt::AlignVCenter | Qt::AlignLeft,
-                     text());
+    painter.drawText(QRectF(26, 0, width() - 26 - switchSize.width() - 8, h),
+                     Qt::AlignVCenter | Qt::AlignLeft, text());
     const QRectF track(width() - switchSize.width(), (h - switchSize.height()) / 2, switchSize.width(),
                        switchSize.height());
     painter.setPen(Qt::NoPen);
@@ -371,8 +373,9 @@ protected:
         if (isChecked()) {
             const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
             painter.setPen(QPen(Theme::color(ColorRole::Separator, this), 0.5));
-            painter.setBrush(Theme::color(Theme::isDark(this) ? ColorRole::TertiaryText : ColorRole::WindowBackground,
-                                          this, Theme::isDark(this) ? 0.45 : 1.0));
+            painter.setBrush(
+                Theme::color(Theme::isDark(this) ? ColorRole::TertiaryText : ColorRole::WindowBackground,
+                             this, Theme::isDark(this) ? 0.45 : 1.0));
             painter.drawPath(Shapes::continuousRect(box, 6));
         } else if (m_hovered) {
             painter.setPen(Qt::NoPen);

@@ -27,9 +27,14 @@ void FlameSlot::paintEvent(QPaintEvent*) {
         symbol = QStringLiteral("flame");
         role = ColorRole::TertiaryText;
         break;
-    case AwakeLevel::ScreenAndSystem: break;
-    case AwakeLevel::SystemOnly: role = ColorRole::Yellow; break;
-    case AwakeLevel::Cooling: role = ColorRole::Cyan; break;
+    case AwakeLevel::ScreenAndSystem:
+        break;
+    case AwakeLevel::SystemOnly:
+        role = ColorRole::Yellow;
+        break;
+    case AwakeLevel::Cooling:
+        role = ColorRole::Cyan;
+        break;
     }
     Symbols::draw(painter, rect(), symbol, Theme::color(role, this), std::min(width(), height()) * 0.9);
 }

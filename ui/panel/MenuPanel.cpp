@@ -160,7 +160,8 @@ QWidget* MenuPanel::buildHeader() {
     line->addWidget(m_flame);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
-    m_eyebrow = new TintLabel(Typography::font(TextStyle::Caption2, QFont::DemiBold), ViewTint::Secondary, header);
+    m_eyebrow =
+        new TintLabel(Typography::font(TextStyle::Caption2, QFont::DemiBold), ViewTint::Secondary, header);
     m_eyebrow->setEyebrowStyle(0.5);
     m_bigLine = new NumericText(header);
     m_bigLine->setFont(roundedDigits(26, QFont::DemiBold));
@@ -171,7 +172,8 @@ QWidget* MenuPanel::buildHeader() {
     line->addLayout(texts, 1);
     m_stop = new CircleButton(QStringLiteral("stop.fill"), QStringLiteral("Stop"), header);
     m_stop->setToolTip(stopTooltip);
-    connect(m_stop, &QAbstractButton::clicked, this, [this] { m_controller.stop(QStringLiteral("stopped")); });
+    connect(m_stop, &QAbstractButton::clicked, this,
+            [this] { m_controller.stop(QStringLiteral("stopped")); });
     line->addWidget(m_stop, 0, Qt::AlignVCenter);
     outer->addLayout(line);
     // The bar sits just under the header, which then keeps a little room below it.
@@ -206,8 +208,9 @@ QWidget* MenuPanel::buildDurationSection() {
         new TintLabel(Typography::font(TextStyle::Caption, QFont::Medium), ViewTint::Secondary, section);
     captionRow->addWidget(m_durationCaption);
     captionRow->addStretch(1);
-    m_extend = new PlainButton(QStringLiteral("1 hour"), QStringLiteral("plus"),
-                               Typography::font(TextStyle::Caption, QFont::Medium), ViewTint::Orange, section);
+    m_extend =
+        new PlainButton(QStringLiteral("1 hour"), QStringLiteral("plus"),
+                        Typography::font(TextStyle::Caption, QFont::Medium), ViewTint::Orange, section);
     m_extend->setToolTip(QStringLiteral("Add an hour (Ctrl+=)"));
     connect(m_extend, &QAbstractButton::clicked, this, [this] { m_controller.extend(1); });
     captionRow->addWidget(m_extend);
@@ -216,7 +219,8 @@ QWidget* MenuPanel::buildDurationSection() {
     for (std::size_t i = 0; i < allDurationOptions.size(); ++i) {
         const DurationOption option = allDurationOptions[i];
         m_chips[i] = new ChipButton(shortLabel(option), longLabel(option), section);
-        connect(m_chips[i], &QAbstractButton::clicked, this, [this, option] { m_controller.start(rawValue(option)); });
+        connect(m_chips[i], &QAbstractButton::clicked, this,
+                [this, option] { m_controller.start(rawValue(option)); });
         chips->addWidget(m_chips[i]);
     }
     layout->addLayout(chips);
@@ -246,8 +250,10 @@ QWidget* MenuPanel::buildSwitches() {
     auto* switches = new QWidget(this);
     auto* layout = column(switches, 9, {14, 12, 14, 12});
     m_keepScreenOn = new SwitchRow(QStringLiteral("display"), QStringLiteral("Keep screen on"), switches);
-    m_heatGuard = new SwitchRow(QStringLiteral("shield.lefthalf.filled"), QStringLiteral("Heat guard"), switches);
-    connect(m_keepScreenOn, &QAbstractButton::clicked, this, [this](bool on) { m_controller.setKeepScreenOn(on); });
+    m_heatGuard =
+        new SwitchRow(QStringLiteral("shield.lefthalf.filled"), QStringLiteral("Heat guard"), switches);
+    connect(m_keepScreenOn, &QAbstractButton::clicked, this,
+            [this](bool on) { m_controller.setKeepScreenOn(on); });
     connect(m_heatGuard, &QAbstractButton::clicked, this, [this](bool on) { m_controller.setHeatGuard(on); });
     layout->addWidget(m_keepScreenOn);
     layout->addWidget(m_heatGuard);
@@ -269,9 +275,15 @@ QWidget* MenuPanel::buildMenuRows() {
 
 void MenuPanel::runRow(MenuRow::Action action) {
     switch (action) {
-    case MenuRow::Action::OpenMain: emit openMainWindowRequested(); break;
-    case MenuRow::Action::OpenSettings: emit openSettingsRequested(); break;
-    case MenuRow::Action::Quit: emit quitRequested(); break;
+    case MenuRow::Action::OpenMain:
+        emit openMainWindowRequested();
+        break;
+    case MenuRow::Action::OpenSettings:
+        emit openSettingsRequested();
+        break;
+    case MenuRow::Action::Quit:
+        emit quitRequested();
+        break;
     }
 }
 

@@ -6,19 +6,30 @@ namespace {
 
 ColorRole role(ViewTint tint) {
     switch (tint) {
-    case ViewTint::Primary: return ColorRole::PrimaryText;
-    case ViewTint::Secondary: return ColorRole::SecondaryText;
-    case ViewTint::Tertiary: return ColorRole::TertiaryText;
-    case ViewTint::Orange: return ColorRole::Orange;
-    case ViewTint::Yellow: return ColorRole::Yellow;
-    case ViewTint::Cyan: return ColorRole::Cyan;
-    case ViewTint::Red: return ColorRole::Red;
-    case ViewTint::Green: return ColorRole::Green;
-    case ViewTint::Teal: return ColorRole::Teal;
-    case ViewTint::Indigo: return ColorRole::Indigo;
+    case ViewTint::Primary:
+        return ColorRole::PrimaryText;
+    case ViewTint::Secondary:
+        return ColorRole::SecondaryText;
+    case ViewTint::Tertiary:
+        return ColorRole::TertiaryText;
+    case ViewTint::Orange:
+        return ColorRole::Orange;
+    case ViewTint::Yellow:
+        return ColorRole::Yellow;
+    case ViewTint::Cyan:
+        return ColorRole::Cyan;
+    case ViewTint::Red:
+        return ColorRole::Red;
+    case ViewTint::Green:
+        return ColorRole::Green;
+    case ViewTint::Teal:
+        return ColorRole::Teal;
+    case ViewTint::Indigo:
+        return ColorRole::Indigo;
     case ViewTint::Accent:
     case ViewTint::OnAccent:
-    case ViewTint::OnAccentSecondary: break;
+    case ViewTint::OnAccentSecondary:
+        break;
     }
     return ColorRole::Accent;
 }

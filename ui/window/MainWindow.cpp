@@ -16,8 +16,8 @@
 
 using namespace WindowPresentation;
 
-MainWindow::MainWindow(AwakeController& controller, History& history, SettingsStore& settings, const Clock& clock,
-                       QWidget* parent)
+MainWindow::MainWindow(AwakeController& controller, History& history, SettingsStore& settings,
+                       const Clock& clock, QWidget* parent)
     : QWidget(parent)
     , m_controller(controller)
     , m_history(history)
@@ -50,8 +50,9 @@ MainWindow::MainWindow(AwakeController& controller, History& history, SettingsSt
     m_sidebarList->setIconSize({16, 16});
     m_sidebarList->setSelectionMode(QAbstractItemView::SingleSelection);
     for (Pane pane : allPanes) {
-        auto* item = new QListWidgetItem(Symbols::icon(symbol(pane), 16, Theme::color(ColorRole::Accent, this)),
-                                         title(pane), m_sidebarList);
+        auto* item =
+            new QListWidgetItem(Symbols::icon(symbol(pane), 16, Theme::color(ColorRole::Accent, this)),
+                                title(pane), m_sidebarList);
         item->setSizeHint({0, 30});
         item->setData(Qt::UserRole, rawValue(pane));
     }
@@ -76,7 +77,8 @@ MainWindow::MainWindow(AwakeController& controller, History& history, SettingsSt
     splitter->setSizes({200, 780});
 
     connect(&WindowSignals::instance(), &WindowSignals::glowmereShowPane, this, &MainWindow::showPane);
-    connect(&WindowSignals::instance(), &WindowSignals::glowmereOpenSettings, this, &MainWindow::settingsRequested);
+    connect(&WindowSignals::instance(), &WindowSignals::glowmereOpenSettings, this,
+            &MainWindow::settingsRequested);
     showView();
 }
 
