@@ -350,7 +350,7 @@ void MenuPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), Theme::color(ColorRole::WindowBackground, this));
-    if (m_notice->isVisible()) {
+    if (!m_notice->isHidden()) {
         const QRectF box(m_notice->mapTo(this, QPoint(0, 0)), m_notice->size());
         painter.setPen(Qt::NoPen);
         painter.setBrush(tintColor(m_noticeTint, this, 0.12));
