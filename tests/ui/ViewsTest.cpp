@@ -182,7 +182,7 @@ TEST_F(ViewsTest, OverviewSummarisesTheHistory) {
 }
 
 TEST_F(ViewsTest, ActivityListsThePeriodsSessions) {
-    ActivityView activity(history, clock);
+    ActivityView activity(*controller, history);
     activity.resize(800, 780);
     activity.show();
     auto* table = activity.findChild<SessionTable*>();
@@ -206,7 +206,7 @@ TEST_F(ViewsTest, ActivityListsThePeriodsSessions) {
 
 TEST_F(ViewsTest, PaneSignalSwitchesPanesByExactRawValueAndThePaneIsKept) {
     {
-        MainWindow window(*controller, history, settings, clock);
+        MainWindow window(*controller, history, settings);
         EXPECT_EQ(window.objectName(), "main");
         EXPECT_EQ(window.windowTitle(), "Glowmere");
         EXPECT_EQ(window.pane(), WindowPresentation::Pane::Overview);
@@ -225,14 +225,14 @@ TEST_F(ViewsTest, PaneSignalSwitchesPanesByExactRawValueAndThePaneIsKept) {
         emit WindowSignals::instance().glowmereOpenSettings();
         EXPECT_EQ(settingsSpy.count(), 1);
     }
-    MainWindow next(*controller, history, settings, clock);
+    MainWindow next(*controller, history, settings);
     EXPECT_EQ(next.pane(), WindowPresentation::Pane::Activity) << "kept under \"pane\"";
     emit WindowSignals::instance().glowmereShowPane("overview");
     EXPECT_EQ(next.pane(), WindowPresentation::Pane::Overview);
 }
 
 TEST_F(ViewsTest, OverviewsAllActivityLinkSwitchesToTheActivityPane) {
-    MainWindow window(*controller, history, settings, clock);
+    MainWindow window(*controller, history, settings);
     window.show();
     click(find(window.paneView(), "All activity"));
     EXPECT_EQ(window.pane(), WindowPresentation::Pane::Activity);

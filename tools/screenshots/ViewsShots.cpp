@@ -186,7 +186,7 @@ GLOWMERE_SCREENSHOTS(activity) {
                               {Past::Year, "activity-year"},
                               {Past::Sessions150, "activity-150-sessions"}}) {
         Scene scene(past);
-        ActivityView activity(*scene.history, scene.fake.clock);
+        ActivityView activity(*scene.controller, *scene.history);
         shots.save(activity, name, QSize(800, 1000));
     }
 }
@@ -195,7 +195,7 @@ GLOWMERE_SCREENSHOTS(main_window) {
     for (const char* pane : {"overview", "activity"}) {
         Scene scene;
         scene.controller->start(2);
-        MainWindow window(*scene.controller, *scene.history, scene.settings, scene.fake.clock);
+        MainWindow window(*scene.controller, *scene.history, scene.settings);
         window.showPane(pane);
         shots.save(window, QString("main-") + pane, QSize(980, 780));
     }

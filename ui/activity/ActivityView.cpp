@@ -1,9 +1,14 @@
 #include "ActivityView.h"
 
+#include "AwakeController.h"
+#include "Card.h"
+#include "CentredColumn.h"
 #include "Controls.h"
-#include "Placeholders.h"
-#include "Ports.h"
+#include "SaveRow.h"
 #include "SessionTable.h"
+#include "StatTile.h"
+#include "TemperatureCard.h"
+#include "TintColor.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -11,10 +16,10 @@
 
 using namespace ActivityPresentation;
 
-ActivityView::ActivityView(History& history, const Clock& clock, QWidget* parent)
+ActivityView::ActivityView(AwakeController& controller, History& history, QWidget* parent)
     : QWidget(parent)
     , m_history(history)
-    , m_clock(clock) {
+    , m_controller(controller) {
     setObjectName(QStringLiteral("activity"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -39,19 +44,9 @@ ActivityView::ActivityView(History& history, const Clock& clock, QWidget* parent
     layout->addWidget(toolbar);
 
     auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* canvas = new QWidget(scroll);
-    auto* centring = new QHBoxLayout(canvas);
-    centring->setContentsMargins(0, 0, 0, 0);
-    auto* inner = new QWidget(canvas);
-    inner->setMaximumWidth(920);
-    centring->addWidget(inner, 1);
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(24, 24, 24, 24);
+    QVBoxLayout* column = centredColumn(scroll, 920);
     column->setSpacing(22);
-    scroll->setWidget(canvas);
+    QWidget* inner = column->parentWidget();
     layout->addWidget(scroll, 1);
 
     column->addWidget(buildTiles());
@@ -62,7 +57,7 @@ ActivityView::ActivityView(History& history, const Clock& clock, QWidget* parent
     column->addWidget(section(QStringLiteral("Heat saves"),
                               QStringLiteral("Every time Glowmere stepped in to protect your Mac."),
                               m_saves));
-    m_temperature = new TemperatureCardSlot(history, temperatureHours(m_period), inner);
+    m_temperature = new TemperatureCard(temperatureHours(m_period), controller, history, inner);
     column->addWidget(m_temperature);
     column->addWidget(section(QStringLiteral("Sessions"), {}, buildSessions()));
     column->addStretch(1);
@@ -85,9 +80,11 @@ QWidget* ActivityView::buildTiles() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(14);
-    for (StatTileSlot*& tile : m_tiles) {
-        tile = new StatTileSlot(row);
-        layout->addWidget(tile, 1);
+    const auto figures = tiles({});
+    for (std::size_t i = 0; i < m_tiles.size(); ++i) {
+        m_tiles[i] = new StatTile(figures[i].value, figures[i].label, figures[i].symbol,
+                                  colorRole(figures[i].tint), row);
+        layout->addWidget(m_tiles[i], 1);
     }
     return row;
 }
@@ -113,9 +110,11 @@ QWidget* ActivityView::section(const QString& title, const QString& subtitle, QW
 }
 
 QWidget* ActivityView::buildSessions() {
-    auto* card = new CardFrame(0, this);
-    card->content()->setSpacing(0);
-    auto* heading = new QWidget(card);
+    auto* table = new QWidget;
+    auto* tableLayout = new QVBoxLayout(table);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    tableLayout->setSpacing(0);
+    auto* heading = new QWidget(table);
     auto* headingLayout = new QHBoxLayout(heading);
     headingLayout->setContentsMargins(SessionTable::sidePadding, 10, SessionTable::sidePadding, 10);
     headingLayout->setSpacing(0);
@@ -130,23 +129,23 @@ QWidget* ActivityView::buildSessions() {
     headingLabel(QStringLiteral("Started"), 0);
     headingLabel(QStringLiteral("Length"), SessionTable::lengthWidth);
     headingLabel(QStringLiteral("Ended"), SessionTable::endedWidth);
-    card->content()->addWidget(heading);
-    card->content()->addWidget(new Divider(0, card));
-    m_noSessions = new TintLabel(Typography::font(TextStyle::Body), ViewTint::Secondary, card);
+    tableLayout->addWidget(heading);
+    tableLayout->addWidget(new Divider(0, table));
+    m_noSessions = new TintLabel(Typography::font(TextStyle::Body), ViewTint::Secondary, table);
     m_noSessions->setText(QStringLiteral("No sessions yet"));
     m_noSessions->setContentsMargins(16, 16, 16, 16);
-    card->content()->addWidget(m_noSessions);
-    m_table = new SessionTable(card);
-    card->content()->addWidget(m_table);
-    return card;
+    tableLayout->addWidget(m_noSessions);
+    m_table = new SessionTable(table);
+    tableLayout->addWidget(m_table);
+    return new Card(0, table, this);
 }
 
 void ActivityView::refresh() {
-    const QDateTime now = m_clock.now();
+    const QDateTime now = m_controller.now();
     const std::optional<QDateTime> since = start(m_period, now);
     const auto figures = tiles(m_history.stats(since));
     for (std::size_t i = 0; i < figures.size(); ++i)
-        m_tiles[i]->setTile(figures[i].value, figures[i].label, figures[i].symbol, figures[i].tint);
+        m_tiles[i]->setValue(figures[i].value);
 
     showSaves(saves(m_history.visibleSaves(), since));
 
@@ -171,25 +170,25 @@ void ActivityView::showSaves(const QList<History::Save>& saves) {
         delete item;
     }
     if (saves.isEmpty()) {
-        auto* card = new CardFrame(18, m_saves);
-        auto* row = new QHBoxLayout;
+        auto* content = new QWidget;
+        auto* row = new QHBoxLayout(content);
+        row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(14);
         row->addWidget(new SymbolIcon(QStringLiteral("checkmark.shield"), ViewTint::Green,
-                                      Typography::pixelSize(TextStyle::Title2), {30, 30}, card));
+                                      Typography::pixelSize(TextStyle::Title2), {30, 30}, content));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        auto* title = new QLabel(QStringLiteral("No heat saves needed"), card);
+        auto* title = new QLabel(QStringLiteral("No heat saves needed"), content);
         title->setFont(Typography::font(TextStyle::Headline));
-        auto* text = new TintLabel(Typography::font(TextStyle::Body), ViewTint::Secondary, card);
+        auto* text = new TintLabel(Typography::font(TextStyle::Body), ViewTint::Secondary, content);
         text->setText(QStringLiteral("Your Mac has stayed cool. Glowmere will step in if it ever runs hot."));
         text->setWordWrap(true);
         texts->addWidget(title);
         texts->addWidget(text);
         row->addLayout(texts, 1);
-        card->content()->addLayout(row);
-        layout->addWidget(card);
+        layout->addWidget(new Card(18, content, m_saves));
         return;
     }
     for (const History::Save& save : saves)
-        layout->addWidget(new SaveRowSlot(save, false, m_saves));
+        layout->addWidget(new SaveRow(save, false, m_saves));
 }

@@ -9,8 +9,9 @@
 
 class SegmentedPicker;
 class SessionTable;
-class StatTileSlot;
-class TemperatureCardSlot;
+class AwakeController;
+class StatTile;
+class TemperatureCard;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -19,12 +20,12 @@ class QVBoxLayout;
 // above a scrolling column of the period's four figures, its heat saves, the temperature chart and the
 // newest 100 sessions as a striped table.
 //
-// Follows the history's signal and the picker; a part is rebuilt only when what it shows has changed.
-// Main thread only.
+// Follows the history's signal and the picker (the controller gives the time and the chart's heat guard
+// line); a part is rebuilt only when what it shows has changed. Main thread only.
 class ActivityView : public QWidget {
     Q_OBJECT
 public:
-    ActivityView(History& history, const class Clock& clock, QWidget* parent = nullptr);
+    ActivityView(AwakeController& controller, History& history, QWidget* parent = nullptr);
 
     ActivityPresentation::Period period() const { return m_period; }
     void setPeriod(ActivityPresentation::Period period);
@@ -37,14 +38,14 @@ private:
     void showSaves(const QList<History::Save>& saves);
 
     History& m_history;
-    const Clock& m_clock;
+    AwakeController& m_controller;
     ActivityPresentation::Period m_period = ActivityPresentation::Period::All;
     SegmentedPicker* m_picker;
-    std::array<StatTileSlot*, 4> m_tiles{};
+    std::array<StatTile*, 4> m_tiles{};
     QWidget* m_saves;
     QList<History::Save> m_shownSaves;
     bool m_savesShown = false;
-    TemperatureCardSlot* m_temperature;
+    TemperatureCard* m_temperature;
     QLabel* m_noSessions;
     SessionTable* m_table;
 };

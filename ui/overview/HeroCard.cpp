@@ -2,7 +2,7 @@
 
 #include "AwakeController.h"
 #include "Controls.h"
-#include "FlameSlot.h"
+#include "FlameView.h"
 #include "NumericText.h"
 #include "OverviewPresentation.h"
 #include "Shapes.h"
@@ -25,7 +25,8 @@ HeroCard::HeroCard(AwakeController& controller, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(28 + 8, 28, 28, 28);
     layout->setSpacing(32);
-    m_flame = new FlameSlot({118, 168}, this);
+    m_flame = new FlameView(this);
+    m_flame->setFixedSize(118, 168);
     layout->addWidget(m_flame, 0, Qt::AlignVCenter);
 
     auto* column = new QVBoxLayout;
@@ -122,7 +123,7 @@ void HeroCard::refresh() {
     const SessionState state = SessionState::of(m_controller);
     const bool glowChanged = glow(state) != glow(m_state);
     m_state = state;
-    m_flame->setLevel(state.level);
+    m_flame->setMood(flameMood(state.level));
     const TintedText eyebrowText = eyebrow(state.level, state.heatBackoff);
     if (m_eyebrow->text() != eyebrowText.text)
         m_eyebrow->setText(eyebrowText.text);

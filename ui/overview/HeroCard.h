@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class AwakeController;
-class FlameSlot;
+class FlameView;
 class NumericText;
 class PillButton;
 class SegmentedPicker;
@@ -37,7 +37,7 @@ private:
 
     AwakeController& m_controller;
     SessionState m_state;
-    FlameSlot* m_flame;
+    FlameView* m_flame;
     TintLabel* m_eyebrow;
     NumericText* m_bigLine;
     TintLabel* m_detail;

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "History.h"
+#include "OverviewPresentation.h"
 
 #include <QScrollArea>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 class AwakeController;
-class HeroCard;
-class HeatBanner;
-class StatTileSlot;
-class TemperatureCardSlot;
+class CardHeader;
+class StatTile;
+class TemperatureBar;
+class ThermalMeter;
+class ThinProgressBar;
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
@@ -32,24 +34,31 @@ signals:
     void showActivity();
 
 private:
+    // A reading card's header, big value and caption; its indicator is kept apart.
+    struct ReadingCardView {
+        QVBoxLayout* layout = nullptr;
+        CardHeader* header = nullptr;
+        OverviewPresentation::ReadingCard shown;
+        QLabel* value = nullptr;
+        QLabel* caption = nullptr;
+    };
+
     QWidget* buildReadingCards();
     QWidget* buildSummary();
     void refreshReadings();
     void refreshHistory();
+    void showCard(ReadingCardView& view, const OverviewPresentation::ReadingCard& card);
 
     AwakeController& m_controller;
     History& m_history;
     QVBoxLayout* m_column;
 
-    struct ReadingCardView {
-        class SymbolIcon* symbol;
-        QLabel* title;
-        QLabel* value;
-        QLabel* caption;
-        QWidget* indicator;
-    };
     std::array<ReadingCardView, 3> m_cards{};
-    std::array<StatTileSlot*, 4> m_tiles{};
+    ThinProgressBar* m_batteryGauge = nullptr;
+    TemperatureBar* m_temperatureBar = nullptr;
+    ThermalMeter* m_thermalMeter = nullptr;
+    QHBoxLayout* m_tileRow = nullptr;
+    std::array<StatTile*, 4> m_tiles{};
     QWidget* m_latestHolder;
     QWidget* m_latest = nullptr;
     std::optional<History::Save> m_latestSave;

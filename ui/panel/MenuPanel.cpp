@@ -2,7 +2,7 @@
 
 #include "AwakeController.h"
 #include "Controls.h"
-#include "FlameSlot.h"
+#include "FlameView.h"
 #include "History.h"
 #include "NumericText.h"
 #include "Shapes.h"
@@ -156,7 +156,8 @@ QWidget* MenuPanel::buildHeader() {
     auto* header = new QWidget(this);
     auto* outer = column(header, 0);
     auto* line = row(12);
-    m_flame = new FlameSlot({40, 56}, header);
+    m_flame = new FlameView(header);
+    m_flame->setFixedSize(40, 56);
     line->addWidget(m_flame);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
@@ -296,7 +297,7 @@ void MenuPanel::showEvent(QShowEvent* event) {
 
 void MenuPanel::refresh() {
     const SessionState state = SessionState::of(m_controller);
-    m_flame->setLevel(state.level);
+    m_flame->setMood(flameMood(state.level));
     const TintedText eyebrowText = eyebrow(state.level, state.heatBackoff);
     setTextIfChanged(m_eyebrow, eyebrowText.text);
     m_eyebrow->setTint(eyebrowText.tint);

@@ -9,7 +9,7 @@
 class AwakeController;
 class ChipButton;
 class CircleButton;
-class FlameSlot;
+class FlameView;
 class History;
 class HoverButton;
 class NumericText;
@@ -57,7 +57,7 @@ private:
     AwakeController& m_controller;
     History& m_history;
 
-    FlameSlot* m_flame = nullptr;
+    FlameView* m_flame = nullptr;
     TintLabel* m_eyebrow = nullptr;
     NumericText* m_bigLine = nullptr;
     TintLabel* m_detail = nullptr;

@@ -2,9 +2,7 @@
 
 #include "Theme.h"
 
-namespace {
-
-ColorRole role(ViewTint tint) {
+ColorRole colorRole(ViewTint tint) {
     switch (tint) {
     case ViewTint::Primary:
         return ColorRole::PrimaryText;
@@ -34,12 +32,10 @@ ColorRole role(ViewTint tint) {
     return ColorRole::Accent;
 }
 
-} // namespace
-
 QColor tintColor(ViewTint tint, const QWidget* widget, qreal opacity) {
     if (tint == ViewTint::OnAccent)
         return Theme::withOpacity(Qt::white, opacity);
     if (tint == ViewTint::OnAccentSecondary)
         return Theme::withOpacity(Qt::white, 0.8 * opacity);
-    return Theme::color(role(tint), widget, opacity);
+    return Theme::color(colorRole(tint), widget, opacity);
 }

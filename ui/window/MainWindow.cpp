@@ -17,12 +17,11 @@
 using namespace WindowPresentation;
 
 MainWindow::MainWindow(AwakeController& controller, History& history, SettingsStore& settings,
-                       const Clock& clock, QWidget* parent)
+                       QWidget* parent)
     : QWidget(parent)
     , m_controller(controller)
     , m_history(history)
-    , m_settings(settings)
-    , m_clock(clock) {
+    , m_settings(settings) {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Glowmere"));
     setMinimumSize(820, 600);
@@ -102,7 +101,7 @@ void MainWindow::showView() {
         item->setSelected(true);
     delete m_view;
     if (m_pane == Pane::Activity) {
-        m_view = new ActivityView(m_history, m_clock, this);
+        m_view = new ActivityView(m_controller, m_history, this);
     } else {
         auto* overview = new OverviewView(m_controller, m_history, this);
         connect(overview, &OverviewView::showActivity, this, [this] { setPane(Pane::Activity); });

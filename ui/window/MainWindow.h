@@ -6,7 +6,6 @@
 
 class ActivityView;
 class AwakeController;
-class Clock;
 class History;
 class OverviewView;
 class SettingsStore;
@@ -22,7 +21,7 @@ class MainWindow : public QWidget {
 public:
     static inline const QString paneKey = QStringLiteral("pane");
 
-    MainWindow(AwakeController& controller, History& history, SettingsStore& settings, const Clock& clock,
+    MainWindow(AwakeController& controller, History& history, SettingsStore& settings,
                QWidget* parent = nullptr);
 
     WindowPresentation::Pane pane() const { return m_pane; }
@@ -45,7 +44,6 @@ private:
     AwakeController& m_controller;
     History& m_history;
     SettingsStore& m_settings;
-    const Clock& m_clock;
     WindowPresentation::Pane m_pane = WindowPresentation::Pane::Overview;
     QListWidget* m_sidebarList;
     QVBoxLayout* m_detail;
