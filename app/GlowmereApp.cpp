@@ -2,6 +2,7 @@
 
 #include "AwakeController.h"
 #include "DataDirectory.h"
+#include "MainWindow.h"
 #include "URLCommand.h"
 
 GlowmereApp::GlowmereApp(QObject* parent)
@@ -21,13 +22,15 @@ GlowmereApp::GlowmereApp(QObject* parent)
         m_settings, EnginePorts{m_clock, m_power, m_inhibitors, m_notifications, m_ticker, m_recorder});
     AwakeController::setShared(m_controller.get());
 
-    connect(&m_thermalWatcher, &ThermalWatcher::thermalStateChanged, m_controller.get(), &AwakeController::tick);
+    connect(&m_thermalWatcher, &ThermalWatcher::thermalStateChanged, m_controller.get(),
+            &AwakeController::tick);
     m_thermalWatcher.start();
 
     m_automation = std::make_unique<AutomationService>(*m_controller, m_windows);
 }
 
 GlowmereApp::~GlowmereApp() {
+    delete m_mainWindow;
     AwakeController::setShared(nullptr);
     History::setShared(nullptr);
 }
@@ -39,4 +42,14 @@ void GlowmereApp::serveOn(QDBusConnection bus) {
 void GlowmereApp::openUrls(const QStringList& urls) {
     for (const QString& url : urls)
         URLCommand::handle(url, *m_controller, m_windows);
+}
+
+void GlowmereApp::showMainWindow() {
+    if (!m_mainWindow) {
+        m_mainWindow = new MainWindow(*m_controller, m_history, m_settings);
+        m_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
 }

@@ -15,11 +15,13 @@
 #include "ThermalWatcher.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <memory>
 
 class AwakeController;
+class MainWindow;
 
 // The running program: the shared controller and history wired to the real Linux adapters, the
 // thermal watcher, and the automation interface. Main thread only.
@@ -36,6 +38,9 @@ public:
     // Handles glowmere:// URLs in order, as if a second process had handed them over.
     void openUrls(const QStringList& urls);
 
+    // Shows the main window, making it on first use; needs a display.
+    void showMainWindow();
+
 private:
     SystemClock m_clock;
     SettingsStore m_settings;
@@ -51,4 +56,5 @@ private:
     ThermalWatcher m_thermalWatcher;
     HeadlessWindowCommands m_windows;
     std::unique_ptr<AutomationService> m_automation;
+    QPointer<MainWindow> m_mainWindow; // deleted when closed, so a closed window costs no memory
 };

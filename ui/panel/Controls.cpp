@@ -244,7 +244,8 @@ PillButton::PillButton(const QString& text, const QString& symbol, bool prominen
 QSize PillButton::sizeHint() const {
     const int symbolWidth = m_symbol.isEmpty() ? 0 : fontMetrics().height() + 4;
     const int label = std::max(m_minimumLabelWidth, symbolWidth + fontMetrics().horizontalAdvance(text()));
-    const int padding = menu() ? 8 : 32;
+    // A menu button is sized to its title and chevron.
+    const int padding = menu() ? 8 + fontMetrics().height() : 32;
     return {label + padding, 34};
 }
 
@@ -272,7 +273,7 @@ void PillButton::paintEvent(QPaintEvent*) {
         painter.setBrush(fill);
         painter.drawPath(Shapes::continuousRect(box, 9));
     }
-    if (hasFocus() && !menu()) {
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange) && !menu()) {
         painter.setPen(QPen(Theme::color(ColorRole::Accent, this, 0.7), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(Shapes::continuousRect(box.adjusted(1, 1, -1, -1), 8));
@@ -343,7 +344,7 @@ void SwitchRow::paintEvent(QPaintEvent*) {
     const qreal knobX = isChecked() ? track.right() - 2 - knob : track.left() + 2;
     painter.setBrush(Qt::white);
     painter.drawEllipse(QRectF(knobX, track.top() + 2, knob, knob));
-    if (hasFocus()) {
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         painter.setPen(QPen(Theme::color(ColorRole::Accent, this, 0.6), 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(Shapes::capsule(track.adjusted(-2, -2, 2, 2)));

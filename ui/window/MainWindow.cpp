@@ -18,7 +18,7 @@ using namespace WindowPresentation;
 
 MainWindow::MainWindow(AwakeController& controller, History& history, SettingsStore& settings,
                        QWidget* parent)
-    : QWidget(parent)
+    : QMainWindow(parent)
     , m_controller(controller)
     , m_history(history)
     , m_settings(settings) {
@@ -29,11 +29,9 @@ MainWindow::MainWindow(AwakeController& controller, History& history, SettingsSt
     if (const auto stored = m_settings.textValue(paneKey))
         m_pane = paneFromRaw(*stored).value_or(Pane::Overview);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setChildrenCollapsible(false);
-    layout->addWidget(splitter);
+    setCentralWidget(splitter);
 
     auto* sidebar = new QWidget(splitter);
     sidebar->setObjectName(QStringLiteral("sidebar"));

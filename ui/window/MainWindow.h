@@ -2,7 +2,7 @@
 
 #include "WindowPresentation.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 class ActivityView;
 class AwakeController;
@@ -16,7 +16,7 @@ class QVBoxLayout;
 // foot, and the selected pane beside it, made afresh each time it is shown. The pane is kept in the
 // settings under "pane" and comes back at the next start. It listens to WindowSignals while it exists.
 // Main thread only; everything passed in must outlive the window.
-class MainWindow : public QWidget {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     static inline const QString paneKey = QStringLiteral("pane");
