@@ -22,8 +22,7 @@ CommandLine::Invocation keepAwake(const QStringList& rest) {
     return CommandLine::Verb{CommandLine::Verb::Kind::KeepAwake, hours};
 }
 
-CommandLine::Invocation withoutArguments(CommandLine::Verb::Kind kind, const QString& verb,
-                                         const QStringList& rest) {
+CommandLine::Invocation withoutArguments(CommandLine::Verb::Kind kind, const QString& verb, const QStringList& rest) {
     if (!rest.isEmpty())
         return CommandLine::Usage{QStringLiteral("%1 takes no arguments").arg(verb)};
     return CommandLine::Verb{kind};
@@ -53,11 +52,10 @@ CommandLine::Invocation CommandLine::parse(const QStringList& arguments) {
 }
 
 QString CommandLine::usageText() {
-    return QStringLiteral(
-        "Usage:\n"
-        "  glowmere                    start Glowmere, or bring the running one forward\n"
-        "  glowmere URL...             handle glowmere:// URLs, e.g. 'glowmere://start?hours=2'\n"
-        "  glowmere keep-awake [HOURS] keep the computer awake (12 hours by default; 0: until stopped)\n"
-        "  glowmere let-sleep          end the running session\n"
-        "  glowmere status             print the current status\n");
+    return QStringLiteral("Usage:\n"
+                          "  glowmere                    start Glowmere, or bring the running one forward\n"
+                          "  glowmere URL...             handle glowmere:// URLs, e.g. 'glowmere://start?hours=2'\n"
+                          "  glowmere keep-awake [HOURS] keep the computer awake (12 hours by default; 0: until stopped)\n"
+                          "  glowmere let-sleep          end the running session\n"
+                          "  glowmere status             print the current status\n");
 }
