@@ -197,6 +197,9 @@ GLOWMERE_SCREENSHOTS(main_window) {
         scene.controller->start(2);
         MainWindow window(*scene.controller, *scene.history, scene.settings);
         window.showPane(pane);
-        shots.save(window, QString("main-") + pane, QSize(980, 780));
+        window.resize(980, 780);
+        window.show();
+        QApplication::processEvents();
+        shots.save(window, QString("main-") + pane);
     }
 }

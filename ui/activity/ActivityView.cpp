@@ -61,6 +61,7 @@ ActivityView::ActivityView(AwakeController& controller, History& history, QWidge
     column->addWidget(m_temperature);
     column->addWidget(section(QStringLiteral("Sessions"), {}, buildSessions()));
     column->addStretch(1);
+    keepBlockHeights(column);
 
     connect(&m_history, &History::changed, this, &ActivityView::refresh);
     refresh();
