@@ -187,7 +187,10 @@ GLOWMERE_SCREENSHOTS(activity) {
                               {Past::Sessions150, "activity-150-sessions"}}) {
         Scene scene(past);
         ActivityView activity(*scene.controller, *scene.history);
-        shots.save(activity, name, QSize(800, 1000));
+        activity.resize(800, 1000);
+        activity.show();
+        QApplication::processEvents();
+        shots.save(activity, name);
     }
 }
 
