@@ -87,11 +87,10 @@ QWidget* HeroCard::buildIdleControls() {
     auto* keepAwake = new PillButton(QStringLiteral("Keep Awake"), {}, true, 96, idle);
     const auto start = [this] { m_controller.start(m_controller.defaultHours()); };
     connect(keepAwake, &QAbstractButton::clicked, this, start);
-    // Return is the default action while the idle controls show.
-    m_return = new QShortcut(QKeySequence(Qt::Key_Return), keepAwake, start);
-    m_return->setContext(Qt::WindowShortcut);
-    auto* enter = new QShortcut(QKeySequence(Qt::Key_Enter), keepAwake, start);
-    enter->setContext(Qt::WindowShortcut);
+    // Return is the default action while the idle controls show: a shortcut works only while the
+    // button it belongs to is visible.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
+        new QShortcut(QKeySequence(key), keepAwake, start, Qt::WindowShortcut);
     layout->addWidget(m_duration);
     layout->addWidget(keepAwake);
     layout->addStretch(1);
@@ -131,7 +130,6 @@ void HeroCard::refresh() {
     m_progress->setTint(eyebrowText.tint);
     const HeroControls controls = heroControls(state);
     m_controls->setCurrentWidget(controls.active ? m_active : m_idle);
-    m_return->setEnabled(!controls.active);
     m_extend->setVisible(controls.showsExtend);
     std::optional<int> segment;
     for (std::size_t i = 0; i < allDurationOptions.size(); ++i) {

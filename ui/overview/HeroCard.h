@@ -12,7 +12,6 @@ class SegmentedPicker;
 class ShownTimer;
 class ThinProgressBar;
 class TintLabel;
-class QShortcut;
 class QStackedWidget;
 
 // The overview's first card: the flame, the state, the time left and the session controls. Idle, a
@@ -48,6 +47,5 @@ private:
     QWidget* m_active;
     SegmentedPicker* m_duration;
     PillButton* m_extend;
-    QShortcut* m_return;
     ShownTimer* m_clock;
 };
