@@ -132,9 +132,12 @@ QWidget* ActivityView::buildSessions() {
     headingLabel(QStringLiteral("Ended"), SessionTable::endedWidth);
     tableLayout->addWidget(heading);
     tableLayout->addWidget(new Divider(0, table));
-    m_noSessions = new TintLabel(Typography::font(TextStyle::Body), ViewTint::Secondary, table);
-    m_noSessions->setText(QStringLiteral("No sessions yet"));
-    m_noSessions->setContentsMargins(16, 16, 16, 16);
+    m_noSessions = new QWidget(table);
+    auto* emptyLayout = new QVBoxLayout(m_noSessions);
+    emptyLayout->setContentsMargins(16, 16, 16, 16);
+    auto* empty = new TintLabel(Typography::font(TextStyle::Body), ViewTint::Secondary, m_noSessions);
+    empty->setText(QStringLiteral("No sessions yet"));
+    emptyLayout->addWidget(empty);
     tableLayout->addWidget(m_noSessions);
     m_table = new SessionTable(table);
     tableLayout->addWidget(m_table);
