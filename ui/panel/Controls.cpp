@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "Accessibility.h"
 #include "Shapes.h"
 #include "Symbols.h"
 #include "Theme.h"
@@ -57,6 +58,7 @@ SymbolIcon::SymbolIcon(const QString& name, ViewTint tint, qreal pixelSize, QSiz
     , m_tint(tint)
     , m_pixelSize(pixelSize) {
     setFixedSize(box);
+    Accessibility::hide(this);
 }
 
 void SymbolIcon::setSymbol(const QString& name, ViewTint tint) {
@@ -439,6 +441,7 @@ void SegmentedPicker::paintEvent(QPaintEvent*) {
 Divider::Divider(int inset, QWidget* parent)
     : QWidget(parent)
     , m_inset(inset) {
+    Accessibility::hide(this);
     setFixedHeight(1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
