@@ -2,6 +2,7 @@
 
 #include "SessionState.h"
 
+#include <QColor>
 #include <QWidget>
 
 class AwakeController;
@@ -27,15 +28,23 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* buildIdleControls();
     QWidget* buildActiveControls();
     void refresh();
     void refreshClock();
+    QColor currentGlow() const;
 
     AwakeController& m_controller;
     SessionState m_state;
+    // The glow moves from the old level's colour to the new one's on a spring.
+    QColor m_glowFrom;
+    QColor m_glowTo;
+    double m_glowProgress = 1;
+    class QVariantAnimation* m_glowSpring;
     FlameView* m_flame;
     TintLabel* m_eyebrow;
     NumericText* m_bigLine;
