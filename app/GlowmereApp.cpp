@@ -5,6 +5,7 @@
 #include "DesktopHotKeys.h"
 #include "DesktopWindowCommands.h"
 #include "HeadlessWindowCommands.h"
+#include "MainWindow.h"
 #include "URLCommand.h"
 
 #include <QGuiApplication>
@@ -43,6 +44,7 @@ GlowmereApp::GlowmereApp(QObject* parent)
 }
 
 GlowmereApp::~GlowmereApp() {
+    delete m_mainWindow;
     HotKeyCenter::install(nullptr, {});
     AwakeController::setShared(nullptr);
     History::setShared(nullptr);
@@ -55,4 +57,14 @@ void GlowmereApp::serveOn(QDBusConnection bus) {
 void GlowmereApp::openUrls(const QStringList& urls) {
     for (const QString& url : urls)
         URLCommand::handle(url, *m_controller, *m_windows);
+}
+
+void GlowmereApp::showMainWindow() {
+    if (!m_mainWindow) {
+        m_mainWindow = new MainWindow(*m_controller, m_history, m_settings);
+        m_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
 }

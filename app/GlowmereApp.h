@@ -15,11 +15,13 @@
 #include "ThermalWatcher.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <memory>
 
 class AwakeController;
+class MainWindow;
 
 // The running program: the shared controller and history wired to the real Linux adapters, the
 // thermal watcher, and the automation interface. Main thread only.
@@ -35,6 +37,9 @@ public:
 
     // Handles glowmere:// URLs in order, as if a second process had handed them over.
     void openUrls(const QStringList& urls);
+
+    // Shows the main window, making it on first use; needs a display.
+    void showMainWindow();
 
 private:
     SystemClock m_clock;
@@ -52,4 +57,5 @@ private:
     std::unique_ptr<WindowCommands> m_windows;
     std::unique_ptr<HotKeyRegistrar> m_hotKeys;
     std::unique_ptr<AutomationService> m_automation;
+    QPointer<MainWindow> m_mainWindow; // deleted when closed, so a closed window costs no memory
 };

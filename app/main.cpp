@@ -37,6 +37,10 @@ int launch(QApplication& app, const CommandLine::Launch& launch) {
     GlowmereApp glowmere;
     if (role == SingleInstance::Role::Primary)
         glowmere.serveOn(QDBusConnection::sessionBus());
+    // A launch with a display shows the main window; a login launch starts quietly.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
+        !app.arguments().contains(QLatin1String("--login")))
+        glowmere.showMainWindow();
     UnixSignals unixSignals;
     QObject::connect(&unixSignals, &UnixSignals::quitRequested, &app, &QCoreApplication::quit);
     QTimer::singleShot(0, &glowmere, [&glowmere, urls = launch.urls] { glowmere.openUrls(urls); });
