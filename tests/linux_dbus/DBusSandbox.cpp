@@ -34,6 +34,9 @@ MockService serviceOf(Mock mock) {
     case Mock::ScreenSaver:
         return {ownTemplate("screensaver.py"), QStringLiteral("org.freedesktop.ScreenSaver"),
                 QStringLiteral("/org/freedesktop/ScreenSaver"), false};
+    case Mock::MateScreenSaver:
+        return {ownTemplate("mate_screensaver.py"), QStringLiteral("org.mate.ScreenSaver"),
+                QStringLiteral("/org/mate/ScreenSaver"), false};
     case Mock::SessionManager:
         return {ownTemplate("gnome_session_manager.py"), QStringLiteral("org.gnome.SessionManager"),
                 QStringLiteral("/org/gnome/SessionManager"), false};
