@@ -260,6 +260,22 @@ TEST_F(DesktopInhibitorsTest, ASlowServiceIsPassedOverThenReplacesItsStandIn) {
     EXPECT_EQ(bus.calls(Mock::ScreenSaver, QStringLiteral("Inhibit")).size(), 1);
 }
 
+TEST_F(DesktopInhibitorsTest, AGrantFromAnInstanceThatLostItsNameMeanwhileIsHandedBack) {
+    ASSERT_TRUE(bus.start(Mock::ScreenSaver, slowOneSecond));
+    auto inhibitors = makeInhibitors();
+    QSignalSpy taken(inhibitors.get(), &DesktopInhibitors::inhibitorTaken);
+    ASSERT_TRUE(inhibitors->create(Kind::Display, reason));
+    QTest::qWait(50); // the call is on its way to the slow instance
+
+    ASSERT_TRUE(bus.takeOver(Mock::ScreenSaver));
+
+    // The slow instance's grant would be held by nobody that can tell us when it ends; the new
+    // owner is asked instead.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !taken.isEmpty(); }, settleMs));
+    EXPECT_EQ(taken.count(), 1);
+    EXPECT_TRUE(bus.eventuallyHolds(Mock::ScreenSaver, {recordOf(Mock::ScreenSaver, Kind::Display)}));
+}
+
 // A service that answers only after our time-out: the main thread never waits for it, and its
 // list ends as the final wish says, whenever the answer comes.
 struct LateAnswer {

@@ -16,7 +16,7 @@ InhibitorSlot::InhibitorSlot(std::vector<std::unique_ptr<InhibitService>> servic
                              std::chrono::milliseconds answerTimeout, QObject* parent)
     : QObject(parent) {
     for (auto& service : services)
-        m_routes.push_back(Route{std::move(service)});
+        m_routes.push_back(Route{std::move(service), nullptr, std::nullopt});
     m_answerTimeout.setSingleShot(true);
     m_answerTimeout.setInterval(answerTimeout);
     connect(&m_answerTimeout, &QTimer::timeout, this, [this] {
@@ -76,6 +76,7 @@ void InhibitorSlot::onOwnerChanged(const QString& service, const QString& oldOwn
     if (found == m_routes.end())
         return;
     const size_t index = found - m_routes.begin();
+    found->knownOwner = newOwner;
     // Only the owner that granted the inhibitor takes it along; a late notice about an owner we
     // never dealt with changes nothing. The old cookie is forgotten, not handed to the new owner,
     // which may have given the same number to someone else.
@@ -133,7 +134,16 @@ void InhibitorSlot::finishWalk() {
 }
 
 void InhibitorSlot::answered(size_t index, InhibitAnswer answer) {
-    m_routes[index].pending = nullptr;
+    Route& route = m_routes[index];
+    route.pending = nullptr;
+    if (answer.grant && route.knownOwner && *route.knownOwner != answer.grant->owner) {
+        // Granted by an instance that has since given up the name: no notice will ever tell us
+        // when it drops the grant. The name's new owner is asked instead.
+        answer.grant->giveBack();
+        if (m_walkAt == index)
+            walkFrom(index);
+        return;
+    }
     if (answer.grant) {
         if (wanted() && (!m_grantedBy || index < *m_grantedBy))
             adopt(index, std::move(*answer.grant));

@@ -64,6 +64,7 @@ private:
     struct Route {
         std::unique_ptr<InhibitService> service;
         PendingInhibit* pending = nullptr;
+        std::optional<QString> knownOwner; // from the latest owner notice, if any came
     };
 
     bool wanted() const { return m_reason.has_value(); }
