@@ -123,9 +123,8 @@ void InhibitorSlot::finishWalk() {
     m_walkAt.reset();
     m_answerTimeout.stop();
     if (!m_grantedBy) {
-        m_lastError = m_walkErrors.join(QStringLiteral("; "));
         scheduleRetry();
-        emit refused(m_lastError);
+        emit refused(m_walkErrors.join(QStringLiteral("; ")));
     } else if (m_walkMetRefusal) {
         // A preferred service is there but refused or was slow: ask it again later. One that is
         // absent is asked when it appears.
@@ -164,7 +163,6 @@ void InhibitorSlot::adopt(size_t index, Grant grant) {
     if (replaced.giveBack)
         replaced.giveBack();
     m_retry.stop();
-    m_lastError.clear();
     // A walk still waiting on a preferred service goes on; one at this service or past it is done.
     if (m_walkAt && *m_walkAt >= index)
         finishWalk();

@@ -25,7 +25,8 @@
 //   wanted, is handed back at once.
 // - When the service that granted the inhibitor leaves the bus or changes hands, the inhibitor is
 //   forgotten (the service dropped it) and a walk starts at once; a preferred service that appears
-//   is asked at once too.
+//   is asked at once too. A grant from an instance that gave up the name while the call was on
+//   its way is handed back to it, and the name's new owner is asked.
 //
 // Destroying the slot hands back its inhibitor; calls still on their way hand back whatever they
 // bring. Main thread only.
@@ -48,16 +49,12 @@ public:
     // Hands back the inhibitor, if any, and stops asking.
     void letGo();
 
-    // Why the latest walk found no service that granted (each service with its error); empty once
-    // one granted.
-    QString lastError() const { return m_lastError; }
-
     void onOwnerChanged(const QString& service, const QString& oldOwner, const QString& newOwner);
 
 signals:
     // An inhibitor was granted by the bus name `service`.
     void taken(const QString& service);
-    // A walk ended with no inhibitor; `errors` as lastError() gives them.
+    // A walk ended with no inhibitor: every service asked, with its error.
     void refused(const QString& errors);
 
 private:
@@ -82,7 +79,6 @@ private:
     std::optional<size_t> m_walkAt;
     QStringList m_walkErrors;
     bool m_walkMetRefusal = false; // a service that is there refused or did not answer in time
-    QString m_lastError;
     QTimer m_answerTimeout;
     QTimer m_retry;
     int m_failedWalks = 0;
