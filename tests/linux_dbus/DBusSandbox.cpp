@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include <signal.h>
+
 namespace {
 
 constexpr int startupTimeoutMs = 10000;
@@ -186,6 +188,10 @@ testing::AssertionResult DBusSandbox::stop(Mock mock) {
     found->second->waitForFinished(startupTimeoutMs);
     m_mocks.erase(found);
     return busOf(mock).waitForName(serviceOf(mock).name, false);
+}
+
+void DBusSandbox::freeze(Mock mock, bool frozen) {
+    ::kill(pid_t(m_mocks.at(mock)->processId()), frozen ? SIGSTOP : SIGCONT);
 }
 
 QStringList DBusSandbox::held(Mock mock) const {

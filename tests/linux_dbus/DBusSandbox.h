@@ -60,6 +60,9 @@ public:
     // replacing service does); the first one keeps running, nameless.
     testing::AssertionResult takeOver(Mock mock, const QString& parameters = {});
 
+    // Stops the mock's process, or lets it go on: a frozen service answers nothing meanwhile.
+    void freeze(Mock mock, bool frozen);
+
     // The inhibitors a mock holds now, each as the arguments it was asked with, joined by "|".
     QStringList held(Mock mock) const;
     // Waits a bounded time until the mock holds exactly `expected` (in any order).
