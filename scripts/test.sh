@@ -15,9 +15,10 @@ cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLOWMERE_BENCH=OFF
 cmake --build build-tests -j "$jobs"
 ctest --test-dir build-tests -j "$test_jobs" --output-on-failure --timeout 300
 
-# -O1 keeps the sanitized tests quick; asserts stay on (no NDEBUG).
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DGLOWMERE_SANITIZE=ON -DGLOWMERE_FUZZ=ON -DGLOWMERE_BENCH=OFF
+# Unoptimised, which compiles the instrumented code about 2.5 times faster than -O1; the tests
+# wait on buses and processes more than on the CPU. The warnings line is held by the build above.
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O0 -g" \
+    -DGLOWMERE_SANITIZE=ON -DGLOWMERE_FUZZ=ON -DGLOWMERE_BENCH=OFF
 cmake --build build-asan -j "$jobs"
 
 # Leaks are reported too (no suppressions: none shows in Qt or the libraries below it today).
