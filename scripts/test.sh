@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
-# Builds Glowmere with its tests and fuzz targets, then runs every test and each fuzz corpus.
+# Builds Glowmere twice and runs every test in both builds, and the fuzz targets over their corpora:
+#   build-tests  gcc, Debug, warnings as errors;
+#   build-asan   clang with AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
 jobs=$(nproc)
+# Most tests wait on buses, mocks and child processes rather than the CPU.
+test_jobs=$((jobs * 2))
+
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLOWMERE_BENCH=OFF
 cmake --build build-tests -j "$jobs"
+ctest --test-dir build-tests -j "$test_jobs" --output-on-failure --timeout 300
 
-# The fuzz targets, built with clang and run over their corpora.
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DGLOWMERE_FUZZ=ON -DGLOWMERE_TESTS=OFF -DGLOWMERE_BENCH=OFF
-cmake --build build-fuzz -j "$jobs" --target fuzz_history_ingest fuzz_history_log fuzz_url_command
-build-fuzz/fuzz/fuzz_history_ingest -runs=0 fuzz/corpus/history
-build-fuzz/fuzz/fuzz_history_log -runs=0 fuzz/corpus/history
-build-fuzz/fuzz/fuzz_url_command -runs=0 fuzz/corpus/url
+# Unoptimised, which compiles the instrumented code about 2.5 times faster than -O1; the tests
+# wait on buses and processes more than on the CPU. The warnings line is held by the build above.
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O0 -g" \
+    -DGLOWMERE_SANITIZE=ON -DGLOWMERE_FUZZ=ON -DGLOWMERE_BENCH=OFF
+cmake --build build-asan -j "$jobs"
 
-ctest --test-dir build-tests -j "$jobs" --output-on-failure --timeout 300
+# Leaks are reported too (no suppressions: none shows in Qt or the libraries below it today).
+# The end-to-end tests preload umockdev ahead of the sanitizer runtime.
+export ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+build-asan/fuzz/fuzz_history_ingest -runs=0 fuzz/corpus/history
+build-asan/fuzz/fuzz_history_log -runs=0 fuzz/corpus/history
+build-asan/fuzz/fuzz_url_command -runs=0 fuzz/corpus/url
+ctest --test-dir build-asan -j "$test_jobs" --output-on-failure --timeout 300

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include <signal.h>
+
 namespace {
 
 constexpr int startupTimeoutMs = 10000;
@@ -34,6 +36,9 @@ MockService serviceOf(Mock mock) {
     case Mock::ScreenSaver:
         return {ownTemplate("screensaver.py"), QStringLiteral("org.freedesktop.ScreenSaver"),
                 QStringLiteral("/org/freedesktop/ScreenSaver"), false};
+    case Mock::MateScreenSaver:
+        return {ownTemplate("mate_screensaver.py"), QStringLiteral("org.mate.ScreenSaver"),
+                QStringLiteral("/org/mate/ScreenSaver"), false};
     case Mock::SessionManager:
         return {ownTemplate("gnome_session_manager.py"), QStringLiteral("org.gnome.SessionManager"),
                 QStringLiteral("/org/gnome/SessionManager"), false};
@@ -183,6 +188,10 @@ testing::AssertionResult DBusSandbox::stop(Mock mock) {
     found->second->waitForFinished(startupTimeoutMs);
     m_mocks.erase(found);
     return busOf(mock).waitForName(serviceOf(mock).name, false);
+}
+
+void DBusSandbox::freeze(Mock mock, bool frozen) {
+    ::kill(pid_t(m_mocks.at(mock)->processId()), frozen ? SIGSTOP : SIGCONT);
 }
 
 QStringList DBusSandbox::held(Mock mock) const {

@@ -41,6 +41,21 @@ TEST(DesktopNotificationsTest, EveryPostReachesTheServiceAsANewNotification) {
     }
 }
 
+// post() asks for no answer, so a service that hangs costs nothing, and gets the post when it
+// comes back.
+TEST(DesktopNotificationsTest, AFrozenServiceGetsThePostOnceItThaws) {
+    DBusSandbox bus;
+    ASSERT_TRUE(bus.start(Mock::NotificationDaemon));
+    bus.freeze(Mock::NotificationDaemon, true);
+    DesktopNotifications notifications(bus.session().connection());
+
+    notifications.post(QStringLiteral("Glowmere stopped"), QStringLiteral("Time limit reached."));
+
+    bus.freeze(Mock::NotificationDaemon, false);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return bus.calls(Mock::NotificationDaemon, QStringLiteral("Notify")).size() == 1; }, 5000));
+}
+
 TEST(NoDBus, NotificationsAreDroppedQuietly) {
     // The default buses lead nowhere in these tests (DBusSandbox.cpp).
     DesktopNotifications notifications;

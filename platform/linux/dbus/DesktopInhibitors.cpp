@@ -2,97 +2,91 @@
 
 #include <QDBusServiceWatcher>
 
+#include <set>
+
+namespace {
+
+std::vector<std::unique_ptr<InhibitService>> displayServices(const QDBusConnection& sessionBus,
+                                                             const QDBusConnection& systemBus) {
+    std::vector<std::unique_ptr<InhibitService>> services;
+    services.push_back(screenSaverService(sessionBus));
+    services.push_back(mateScreenSaverService(sessionBus));
+    services.push_back(sessionManagerIdleService(sessionBus));
+    services.push_back(logindIdleService(systemBus));
+    return services;
+}
+
+std::vector<std::unique_ptr<InhibitService>> systemServices(const QDBusConnection& sessionBus,
+                                                            const QDBusConnection& systemBus) {
+    std::vector<std::unique_ptr<InhibitService>> services;
+    services.push_back(sessionManagerSuspendService(sessionBus));
+    services.push_back(powerManagementService(sessionBus));
+    services.push_back(logindIdleService(systemBus));
+    return services;
+}
+
+} // namespace
+
 DesktopInhibitors::DesktopInhibitors(const QDBusConnection& sessionBus, const QDBusConnection& systemBus,
-                                     std::chrono::milliseconds retryInterval, QObject* parent)
+                                     std::chrono::milliseconds answerTimeout, QObject* parent)
     : QObject(parent)
-    , m_screenSaver(screenSaverService(sessionBus))
-    , m_sessionManager(gnomeSessionService(sessionBus))
-    , m_powerManagement(powerManagementService(sessionBus))
-    , m_logind(logindIdleService(systemBus)) {
-    for (InhibitService* service :
-         {m_screenSaver.get(), m_sessionManager.get(), m_powerManagement.get(), m_logind.get()}) {
-        auto* watcher = new QDBusServiceWatcher(service->name(), service->bus(),
-                                                QDBusServiceWatcher::WatchForOwnerChange, this);
-        connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
-                [this, service](const QString&, const QString& oldOwner, const QString& newOwner) {
-                    onOwnerChanged(*service, oldOwner, newOwner);
-                });
-    }
-    m_retry.setSingleShot(true);
-    m_retry.setInterval(retryInterval);
-    connect(&m_retry, &QTimer::timeout, this, &DesktopInhibitors::retakeLost);
-}
-
-DesktopInhibitors::~DesktopInhibitors() {
-    for (auto& [id, holding] : m_held) {
-        if (holding.grant.giveBack)
-            holding.grant.giveBack();
-    }
-}
-
-std::optional<PowerAssertions::Id> DesktopInhibitors::create(Kind kind, const QString& name) {
-    QStringList errors;
-    for (InhibitService* service : servicesFor(kind)) {
-        if (auto grant = ask(*service, name, errors)) {
-            const Id id = m_nextId++;
-            m_held.emplace(id, Holding{service, name, std::move(*grant)});
-            emit inhibitorTaken(id, service->name());
-            return id;
+    , m_display(displayServices(sessionBus, systemBus), answerTimeout)
+    , m_system(systemServices(sessionBus, systemBus), answerTimeout) {
+    // One watcher per bus name, telling both kinds: the session manager and logind serve both.
+    std::set<QString> watched;
+    for (const InhibitorSlot* slot : {&m_display, &m_system}) {
+        for (const InhibitService* service : slot->services()) {
+            if (!watched.insert(service->name()).second)
+                continue;
+            auto* watcher = new QDBusServiceWatcher(service->name(), service->bus(),
+                                                    QDBusServiceWatcher::WatchForOwnerChange, this);
+            connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+                    [this](const QString& name, const QString& oldOwner, const QString& newOwner) {
+                        m_display.onOwnerChanged(name, oldOwner, newOwner);
+                        m_system.onOwnerChanged(name, oldOwner, newOwner);
+                    });
         }
     }
-    return std::nullopt;
+    for (Kind kind : {Kind::Display, Kind::System}) {
+        connect(&slotOf(kind), &InhibitorSlot::taken, this, [this, kind](const QString& service) {
+            m_lastError.clear();
+            for (Id id : idsOf(kind))
+                emit inhibitorTaken(id, service);
+        });
+        connect(&slotOf(kind), &InhibitorSlot::refused, this, [this, kind](const QString& errors) {
+            m_lastError = errors;
+            for (Id id : idsOf(kind))
+                emit inhibitorRefused(id, errors);
+        });
+    }
+}
+
+DesktopInhibitors::~DesktopInhibitors() = default;
+
+std::optional<PowerAssertions::Id> DesktopInhibitors::create(Kind kind, const QString& name) {
+    InhibitorSlot& slot = slotOf(kind);
+    if (!slot.reachable()) {
+        m_lastError = QStringLiteral("not connected to the session or the system bus");
+        return std::nullopt;
+    }
+    const Id id = m_nextId++;
+    m_held.emplace(id, kind);
+    slot.want(name);
+    return id;
 }
 
 void DesktopInhibitors::release(Id id) {
-    auto node = m_held.extract(id);
-    if (node && node.mapped().grant.giveBack)
-        node.mapped().grant.giveBack();
+    const auto node = m_held.extract(id);
+    if (node && idsOf(node.mapped()).empty())
+        slotOf(node.mapped()).letGo();
 }
 
-std::vector<InhibitService*> DesktopInhibitors::servicesFor(Kind kind) const {
-    if (kind == Kind::Display)
-        return {m_screenSaver.get(), m_logind.get()};
-    return {m_sessionManager.get(), m_powerManagement.get(), m_logind.get()};
-}
-
-std::optional<Grant> DesktopInhibitors::ask(InhibitService& service, const QString& reason,
-                                            QStringList& errors) {
-    QString error;
-    auto grant = service.inhibit(reason, error);
-    if (grant)
-        errors.clear();
-    else
-        errors << service.name() + QStringLiteral(": ") + error;
-    m_lastError = errors.join(QStringLiteral("; "));
-    return grant;
-}
-
-void DesktopInhibitors::onOwnerChanged(const InhibitService& service, const QString& oldOwner,
-                                       const QString& newOwner) {
-    // Only the owner that granted an inhibitor takes it along when it leaves; a late notice about
-    // an owner we never dealt with changes nothing. The old cookies are forgotten, not handed to
-    // the new owner, which may have given the same numbers to someone else.
-    for (auto& [id, holding] : m_held) {
-        if (holding.service == &service && holding.grant.giveBack && holding.grant.owner == oldOwner)
-            holding.grant = {};
+// A copy: a receiver of the signals may create or release ids.
+std::vector<PowerAssertions::Id> DesktopInhibitors::idsOf(Kind kind) const {
+    std::vector<Id> ids;
+    for (const auto& [id, heldKind] : m_held) {
+        if (heldKind == kind)
+            ids.push_back(id);
     }
-    if (!newOwner.isEmpty())
-        retakeLost();
-}
-
-void DesktopInhibitors::retakeLost() {
-    std::vector<std::pair<Id, QString>> retaken;
-    for (auto& [id, holding] : m_held) {
-        if (holding.grant.giveBack)
-            continue;
-        QStringList errors;
-        if (auto grant = ask(*holding.service, holding.reason, errors)) {
-            holding.grant = std::move(*grant);
-            retaken.emplace_back(id, holding.service->name());
-        } else {
-            m_retry.start();
-        }
-    }
-    for (const auto& [id, service] : retaken)
-        emit inhibitorTaken(id, service);
+    return ids;
 }

@@ -1,68 +1,58 @@
 #pragma once
 
-#include "InhibitServices.h"
+#include "InhibitorSlot.h"
 #include "Ports.h"
 
 #include <QDBusConnection>
 #include <QObject>
-#include <QTimer>
 
 #include <chrono>
 #include <map>
-#include <memory>
 #include <vector>
 
-// Keeps the desktop awake through its D-Bus services, each inhibitor given the engine's name
-// as its reason. A display inhibitor goes to the screen saver (org.freedesktop.ScreenSaver),
-// else to a logind idle lock; a system inhibitor goes to GNOME's session manager, else to
-// org.freedesktop.PowerManagement, else to a logind idle lock. The first service that grants
-// wins; each call waits at most a second. A missing bus or service, or an error reply, makes
-// create() give nothing, and the engine asks again later.
+// Keeps the desktop awake through its D-Bus services, each inhibitor given the engine's name as
+// its reason. A display inhibitor goes to the first of org.freedesktop.ScreenSaver,
+// org.mate.ScreenSaver, GNOME's session manager (idle flag) and a logind idle lock that grants;
+// a system inhibitor to the first of GNOME's session manager (suspend flag),
+// org.freedesktop.PowerManagement and a logind idle lock.
 //
-// Each id holds at most one inhibitor. When the service that granted one restarts (its bus name
-// gets a new owner), the inhibitor is taken again at once under the same id, from the same
-// service; if that fails, it is tried again every `retryInterval` until it succeeds or the id is
-// released. Destroying the object gives back everything it holds. Main thread only.
+// create() never waits on the bus: it hands out an id at once and the inhibitor follows when a
+// service answers (InhibitorSlot has the rules: time-outs, retries, late answers, restarts).
+// It gives nothing only when neither bus is connected. Ids of one kind share its one inhibitor,
+// held while any of them is. Destroying the object hands back everything it holds. Main thread
+// only.
 class DesktopInhibitors final : public QObject, public PowerAssertions {
     Q_OBJECT
 
 public:
+    // `answerTimeout`: how long a service may take to answer before the next one is asked.
     explicit DesktopInhibitors(const QDBusConnection& sessionBus = QDBusConnection::sessionBus(),
                                const QDBusConnection& systemBus = QDBusConnection::systemBus(),
-                               std::chrono::milliseconds retryInterval = std::chrono::seconds(10),
+                               std::chrono::milliseconds answerTimeout = std::chrono::seconds(1),
                                QObject* parent = nullptr);
     ~DesktopInhibitors() override;
 
     std::optional<Id> create(Kind kind, const QString& name) override;
     void release(Id id) override;
 
-    // Why the latest attempt to take an inhibitor failed (every service asked, with its error);
-    // empty when it was granted.
+    // Why the latest attempt at an inhibitor failed (every service asked, with its error);
+    // empty once one was granted.
     QString lastError() const { return m_lastError; }
 
 signals:
-    // An inhibitor was granted by `service` (a bus name): by create(), or again after the
-    // service restarted.
+    // The inhibitor of `id` was granted by `service` (a bus name): first, after its service
+    // restarted, or by a preferred service that replaced the one that granted it.
     void inhibitorTaken(PowerAssertions::Id id, const QString& service);
+    // Every service refused the inhibitor of `id` or did not answer in time; it is tried again.
+    void inhibitorRefused(PowerAssertions::Id id, const QString& errors);
 
 private:
-    struct Holding {
-        InhibitService* service;
-        QString reason;
-        Grant grant; // empty while lost to a restart
-    };
+    InhibitorSlot& slotOf(Kind kind) { return kind == Kind::Display ? m_display : m_system; }
+    std::vector<Id> idsOf(Kind kind) const;
 
-    std::vector<InhibitService*> servicesFor(Kind kind) const;
-    std::optional<Grant> ask(InhibitService& service, const QString& reason, QStringList& errors);
-    void onOwnerChanged(const InhibitService& service, const QString& oldOwner, const QString& newOwner);
-    void retakeLost();
-
-    std::unique_ptr<InhibitService> m_screenSaver;
-    std::unique_ptr<InhibitService> m_sessionManager;
-    std::unique_ptr<InhibitService> m_powerManagement;
-    std::unique_ptr<InhibitService> m_logind;
-    std::map<Id, Holding> m_held;
+    InhibitorSlot m_display;
+    InhibitorSlot m_system;
+    std::map<Id, Kind> m_held;
     Id m_nextId = 1;
     QString m_lastError;
-    QTimer m_retry;
 };

@@ -1,21 +1,23 @@
 #include "DesktopNotifications.h"
 
-#include "notificationsproxy.h"
+#include <QDBusMessage>
 
 DesktopNotifications::DesktopNotifications(const QDBusConnection& sessionBus)
-    : m_proxy(std::make_unique<NotificationsProxy>(QStringLiteral("org.freedesktop.Notifications"),
-                                                   QStringLiteral("/org/freedesktop/Notifications"),
-                                                   sessionBus)) {}
-
-DesktopNotifications::~DesktopNotifications() = default;
+    : m_bus(sessionBus) {}
 
 void DesktopNotifications::post(const QString& title, const QString& body) {
     constexpr uint replacesNone = 0;
     constexpr int serverDefaultTimeout = -1;
     const QString desktopEntry = QStringLiteral("org.glowmere.Glowmere");
+    // A plain message, not a generated proxy: making a proxy asks the bus for the service's owner
+    // and waits for the answer.
+    auto notify = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     // The desktop entry lets the desktop group our notifications under the program's name and icon.
     const QVariantMap hints{{QStringLiteral("desktop-entry"), desktopEntry}};
-    // The pending reply is dropped unread: the call goes out all the same.
-    m_proxy->Notify(QStringLiteral("Glowmere"), replacesNone, desktopEntry, title, body, {}, hints,
-                    serverDefaultTimeout);
+    notify.setArguments({QStringLiteral("Glowmere"), replacesNone, desktopEntry, title, body, QStringList(),
+                         hints, serverDefaultTimeout});
+    // The answer (the notification's id) is of no use to us; it is dropped when it comes.
+    m_bus.send(notify);
 }
