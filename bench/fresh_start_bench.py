@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 '''Measures what a full activity log costs a fresh start: the first answer of `glowmere status` when no
 Glowmere runs yet (the verb starts the program and waits for its answer), with a full log and with an empty
-one, in alternating pairs; and the history's read of the full log alone, each in a process of its own.
+one, in alternating pairs; and the history's read of the full log alone, at once and in the background,
+each in a process of its own.
 Prints the medians.
 
 Run under dbus-run-session (it starts a private system bus and mocks of logind, the screen saver and
@@ -87,14 +88,16 @@ def main():
         print(f'  full log ({len(full):,} bytes): {statistics.median(full_ms):6.1f} ms')
         print(f'  cost of the full log: {statistics.median(differences):6.1f} ms (median of the pairs\' differences)')
 
-        reads, cpu = [], []
-        for _ in range(pairs):
-            line = subprocess.run([reader, full_log], check=True, capture_output=True, text=True).stdout
-            reads.append(float(re.search(r' in ([0-9.]+) ms', line).group(1)))
-            cpu.append(float(re.search(r' ([0-9.]+) ms of CPU time', line).group(1)))
-        median = statistics.median(reads)
-        print(f'history\'s read of the full log in a fresh process, median of {pairs}: {median:.1f} ms, '
-              f'{len(full) / 1e3 / median:.0f} MB/s ({statistics.median(cpu):.1f} ms of CPU time)')
+        for mode, what in (([], 'the history\'s read of the full log'),
+                           (['--in-background'], 'the same in the background, until the history has taken it over')):
+            reads, cpu = [], []
+            for _ in range(pairs):
+                line = subprocess.run([reader, *mode, full_log], check=True, capture_output=True, text=True).stdout
+                reads.append(float(re.search(r' in ([0-9.]+) ms', line).group(1)))
+                cpu.append(float(re.search(r' ([0-9.]+) ms of CPU time', line).group(1)))
+            median = statistics.median(reads)
+            print(f'{what}, in a fresh process, median of {pairs}: {median:.1f} ms, '
+                  f'{len(full) / 1e3 / median:.0f} MB/s ({statistics.median(cpu):.1f} ms of CPU time)')
         print(f'  ({line.strip()})')
 
     for mock in mocks:
