@@ -35,6 +35,32 @@ size_t firstOf(std::string_view text, std::string_view needle, size_t anchor, si
     return std::string_view::npos;
 }
 
+// The value of digits with at most one point among them, as from_chars() reads it. With up to 15 digits
+// the digits as a whole number and the power of ten they are divided by are exact doubles, so the one
+// division rounds the exact value once, to nearest, just as from_chars() does; longer numbers are left to it.
+std::optional<double> decimal(std::string_view text) {
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int exactDigits = 15;
+    qint64 digits = 0;
+    int count = 0;
+    int fractionDigits = 0;
+    bool afterPoint = false;
+    for (const char c : text) {
+        if (c == '.') {
+            afterPoint = true;
+        } else if (++count <= exactDigits) {
+            digits = digits * 10 + (c - '0');
+            fractionDigits += afterPoint;
+        }
+    }
+    if (count <= exactDigits)
+        return static_cast<double>(digits) / powersOfTen[fractionDigits];
+    double value = 0;
+    const auto [_, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? std::optional(value) : std::nullopt;
+}
+
 bool isLeapYear(int year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
@@ -165,9 +191,7 @@ std::optional<double> temperature(std::string_view payload) {
             continue;
         if (start >= 2 && payload[start - 1] == '.' && isDigit(payload[start - 2]))
             start = digitsBefore(payload, start - 1);
-        double value = 0;
-        const auto [_, error] = std::from_chars(payload.data() + start, payload.data() + at, value);
-        return error == std::errc() ? std::optional(value) : std::nullopt;
+        return decimal(payload.substr(start, at - start));
     }
     return std::nullopt;
 }

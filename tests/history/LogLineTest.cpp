@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -105,6 +107,23 @@ TEST(PayloadReaders, AgreeWithThePatternsOnGeneratedPayloads) {
         expectSameAsPatterns(payload);
         if (testing::Test::HasFailure())
             return;
+    }
+}
+
+// Numbers of every length up to 20 digits, with the point anywhere, read to the same double as from_chars.
+TEST(PayloadReaders, TemperaturesReadToTheNearestDouble) {
+    std::mt19937 random(20250315);
+    std::uniform_int_distribution<int> digit(0, 9);
+    for (int i = 0; i < 20000; ++i) {
+        std::string number;
+        const int digits = 1 + i % 20;
+        for (int n = 0; n < digits; ++n)
+            number += static_cast<char>('0' + digit(random));
+        if (const int point = std::uniform_int_distribution<int>(0, digits - 1)(random); point > 0)
+            number.insert(static_cast<size_t>(point), 1, '.');
+        double expected = 0;
+        std::from_chars(number.data(), number.data() + number.size(), expected);
+        ASSERT_EQ(LogLine::temperature("battery 50% · " + number + "°C"), expected) << number;
     }
 }
 
