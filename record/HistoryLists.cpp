@@ -3,8 +3,6 @@
 #include "LogLine.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 
 namespace {
 
@@ -31,45 +29,6 @@ QString untilLabel(std::string_view payload) {
     return QString::fromUtf8(label);
 }
 
-// Whether the bytes are well-formed UTF-8: each sequence in its shortest form, no surrogates, nothing
-// beyond U+10FFFF. Most of a log is ASCII, which passes eight bytes at a time.
-bool isUtf8(std::string_view bytes) {
-    constexpr quint64 highBits = 0x8080808080808080;
-    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = at + bytes.size();
-    while (at < end) {
-        if (end - at >= 8) {
-            quint64 eight = 0;
-            std::memcpy(&eight, at, sizeof eight);
-            if ((eight & highBits) == 0) {
-                at += 8;
-                continue;
-            }
-            at += std::countr_zero(eight & highBits) / 8; // little-endian: the first byte is the lowest
-        } else if (*at < 0x80) {
-            ++at;
-            continue;
-        }
-        const unsigned char lead = *at;
-        const ptrdiff_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                                 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                 : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                                : 0;
-        if (length == 0 || end - at < length)
-            return false;
-        for (ptrdiff_t i = 1; i < length; ++i) {
-            if ((at[i] & 0xC0) != 0x80)
-                return false;
-        }
-        // The second byte's range where the first alone does not settle it.
-        if ((lead == 0xE0 && at[1] < 0xA0) || (lead == 0xED && at[1] > 0x9F) ||
-            (lead == 0xF0 && at[1] < 0x90) || (lead == 0xF4 && at[1] > 0x8F))
-            return false;
-        at += length;
-    }
-    return true;
-}
-
 int thermalLevel(std::string_view word) {
     if (word == "warm")
         return 1;
@@ -84,13 +43,13 @@ int thermalLevel(std::string_view word) {
 
 History::Lists History::Lists::read(QByteArrayView log) {
     Lists lists;
-    std::string_view text(log.data(), static_cast<size_t>(log.size()));
-    if (!isUtf8(text))
+    if (!log.isValidUtf8())
         return lists;
     // A byte-order mark is no part of the text.
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
+    if (log.startsWith("\xEF\xBB\xBF"))
+        log = log.sliced(3);
 
+    const std::string_view text(log.data(), static_cast<size_t>(log.size()));
     // The shortest sample line the program writes takes 49 bytes ("{stamp} sample Off · thermal normal");
     // reserving for that many spares the list its growing.
     lists.samples.reserve(log.size() / 49);
