@@ -97,9 +97,9 @@ History::History(const QString& logPath, const Clock& clock, Read read, QObject*
     }
 
     m_linesWhileReading.emplace();
-    // The one piece of the program that leaves the main thread: reading a full log takes milliseconds
-    // that the start would otherwise wait for. The worker runs a pure function from these bytes to plain
-    // lists and hands them over as a queued call to this object, which takes them on the main thread.
+    // The program keeps to one thread but for this: reading a full log takes milliseconds that its start
+    // would otherwise wait for. The worker shares nothing: it runs a pure function from these bytes to
+    // plain lists, which a queued call hands to this object on its own thread.
     m_reader = std::thread([this, log = std::move(log)] {
         QMetaObject::invokeMethod(
             this, [this, lists = Lists::read(log)]() mutable { takeOver(std::move(lists)); },

@@ -138,8 +138,8 @@ signals:
     void loaded();
 
 private:
-    // The three lists and the rules that grow them line by line. Plain data that touches nothing else,
-    // so that a whole log can be read into one on a worker thread.
+    // The three lists and the rules that grow them line by line. Plain data that touches nothing else
+    // (but the time zone, which any thread may read), so that a whole log can be read on a worker thread.
     struct Lists {
         QList<Sample> samples;
         QList<Session> sessions;

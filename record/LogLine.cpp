@@ -96,7 +96,7 @@ struct StampFields {
     int year, month, day, hour, minute, second; // -1 where the text has no digits
     bool utc;
 
-    bool nameARealTime() const {
+    bool namesARealTime() const {
         return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month) &&
                hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
     }
@@ -146,7 +146,7 @@ std::optional<Parts> split(std::string_view line) {
 
 QDateTime StampReader::read(std::string_view stamp) {
     const std::optional<StampFields> fields = stampFields(stamp);
-    if (!fields || !fields->nameARealTime())
+    if (!fields || !fields->namesARealTime())
         return {};
     const qint64 day = daysSinceEpoch(fields->year, fields->month, fields->day);
     const int secondOfDay = fields->hour * 3600 + fields->minute * 60 + fields->second;
