@@ -16,10 +16,11 @@ GlowmereApp::GlowmereApp(QObject* parent)
     , m_log(dataDirectory() + QStringLiteral("/glowmere.log"), m_clock)
     , m_status(dataDirectory() + QStringLiteral("/status.json"), m_clock)
     , m_recorder(m_log, m_status)
-    , m_history(m_log.filePath(), m_clock)
+    , m_history(m_log.filePath(), m_clock, History::Read::InBackground)
     , m_thermalWatcher(m_power.thermal()) {
-    // The history has read the file; from here on it takes each line as the log appends it,
-    // including those the controller writes while it resumes a session.
+    // The history has taken the file's bytes and reads them in the background, so that a full log does
+    // not hold up the first answer; it takes each line the log appends from here on, including those the
+    // controller writes while it resumes a session, and applies them after the file's.
     connect(&m_log, &Log::lineAppended, &m_history, &History::ingest);
     History::setShared(&m_history);
 

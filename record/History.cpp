@@ -4,10 +4,10 @@
 #include "Ports.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,13 +17,15 @@ namespace {
 constexpr qint64 staleAfterMSecs = 600'000;
 // Closed sessions shorter than this are never shown or counted.
 constexpr qint64 shortestVisibleMSecs = 120'000;
-// A new save takes the last sample's readings only when it is more recent than this.
-constexpr qint64 sampleFreshForMSecs = 600'000;
 
 History* sharedHistory = nullptr;
 
 using Session = History::Session;
 using Save = History::Save;
+
+std::string_view view(const QByteArray& bytes) {
+    return {bytes.data(), static_cast<size_t>(bytes.size())};
+}
 
 qint64 msecs(const QDateTime& time) {
     return time.toMSecsSinceEpoch();
@@ -70,30 +72,6 @@ QList<Save> savesWithin(const QList<Save>& saves, const std::vector<Span>& spans
     return within;
 }
 
-// "started until 5:30 PM" gives "until 5:30 PM": the words after the first.
-QString untilLabel(QStringView payload) {
-    QString label;
-    bool firstWord = true;
-    for (const QStringView word : payload.tokenize(u' ', Qt::SkipEmptyParts)) {
-        if (!firstWord && !label.isEmpty())
-            label += u' ';
-        if (!firstWord)
-            label += word;
-        firstWord = false;
-    }
-    return label;
-}
-
-int thermalLevel(QStringView word) {
-    if (word == u"warm")
-        return 1;
-    if (word == u"hot")
-        return 2;
-    if (word == u"critical")
-        return 3;
-    return 0;
-}
-
 } // namespace
 
 QDateTime History::Session::effectiveEnd(const QDateTime& now) const {
@@ -105,21 +83,33 @@ double History::Session::duration(const QDateTime& now) const {
 }
 
 History::History(const QString& logPath, const Clock& clock, QObject* parent)
+    : History(logPath, clock, Read::Now, parent) {}
+
+History::History(const QString& logPath, const Clock& clock, Read read, QObject* parent)
     : QObject(parent)
     , m_clock(clock) {
-    QFile file(logPath);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray log;
+    if (QFile file(logPath); file.open(QIODevice::ReadOnly))
+        log = file.readAll();
+    if (read == Read::Now || log.isEmpty()) {
+        m_lists = Lists::read(log);
         return;
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(file.readAll());
-    if (decoder.hasError())
-        return;
-    LogLine::StampReader stamps;
-    for (const QStringView line : QStringView(text).tokenize(u'\n', Qt::SkipEmptyParts))
-        apply(line, stamps);
+    }
+
+    m_linesWhileReading.emplace();
+    // The program keeps to one thread but for this: reading a full log takes milliseconds that its start
+    // would otherwise wait for. The worker shares nothing: it runs a pure function from these bytes to
+    // plain lists, which a queued call hands to this object on its own thread.
+    m_reader = std::thread([this, log = std::move(log)] {
+        QMetaObject::invokeMethod(
+            this, [this, lists = Lists::read(log)]() mutable { takeOver(std::move(lists)); },
+            Qt::QueuedConnection);
+    });
 }
 
 History::~History() {
+    if (m_reader.joinable())
+        m_reader.join();
     if (sharedHistory == this)
         sharedHistory = nullptr;
 }
@@ -134,157 +124,46 @@ void History::setShared(History* history) {
 }
 
 void History::ingest(const QString& line) {
+    QByteArray utf8 = line.toUtf8();
+    if (m_linesWhileReading) {
+        m_linesWhileReading->append(std::move(utf8));
+        return;
+    }
     // A fresh reader: the time zone may have changed since the last line.
     LogLine::StampReader stamps;
-    if (apply(line, stamps))
+    if (m_lists.apply(view(utf8), stamps))
         emit changed();
 }
 
-bool History::apply(QStringView line, LogLine::StampReader& stamps) {
-    static constexpr QStringView eventMarker = u" event ";
-    static constexpr QStringView sampleMarker = u" sample ";
-
-    // The event marker first: a sample's payload never holds " event ", an event's may hold " sample ".
-    QStringView marker = eventMarker;
-    qsizetype at = line.indexOf(marker);
-    if (at < 0) {
-        marker = sampleMarker;
-        at = line.indexOf(marker);
+void History::takeOver(Lists lists) {
+    m_reader.join(); // the worker's last step was to send these lists
+    m_lists = std::move(lists);
+    const QList<QByteArray> lines = *std::exchange(m_linesWhileReading, std::nullopt);
+    for (const QByteArray& line : lines) {
+        LogLine::StampReader stamps;
+        m_lists.apply(view(line), stamps);
     }
-    if (at < 0)
-        return false;
-    const QDateTime date = stamps.read(line.first(at));
-    if (!date.isValid())
-        return false;
-
-    const QStringView payload = line.sliced(at + marker.size());
-    bool changed = true;
-    if (marker == eventMarker)
-        changed = applyEvent(date, payload);
-    else
-        applySample(date, payload);
-
-    if (Session* session = openSession(); session && session->lastSeen != date) {
-        session->lastSeen = date;
-        changed = true;
-    }
-    return changed;
-}
-
-bool History::applyEvent(const QDateTime& date, QStringView payload) {
-    static constexpr QStringView heatGuard = u"heat guard: ";
-    if (payload.startsWith(u"started") || payload.startsWith(u"resumed"))
-        return applySessionStart(date, payload);
-    if (payload.startsWith(u"stopped") || payload.startsWith(u"time limit"))
-        return applySessionEnd(date, payload);
-    if (payload.startsWith(heatGuard))
-        return applyHeatGuard(date, payload.sliced(heatGuard.size()));
-    return false;
-}
-
-bool History::applySessionStart(const QDateTime& date, QStringView payload) {
-    const QString label = untilLabel(payload);
-    if (Session* open = openSession()) {
-        // A relaunch continues the open session; a repeated start changes nothing.
-        if (payload.startsWith(u"resumed") || open->untilLabel == label)
-            return false;
-        // The log holds no end for the open session: it ended with its last line.
-        open->end = open->lastSeen;
-        open->endReason = Session::EndReason::Interrupted;
-        closeOpenSave(open->lastSeen);
-    }
-    m_sessions.append({date, std::nullopt, Session::EndReason::Running, label, date});
-    return true;
-}
-
-bool History::applySessionEnd(const QDateTime& date, QStringView payload) {
-    bool changed = false;
-    if (Session* open = openSession()) {
-        open->end = date;
-        open->endReason =
-            payload.startsWith(u"stopped") ? Session::EndReason::Stopped : Session::EndReason::TimeUp;
-        changed = true;
-    }
-    return closeOpenSave(date) || changed;
-}
-
-bool History::applyHeatGuard(const QDateTime& date, QStringView stages) {
-    static constexpr QStringView arrow = u" -> ";
-    const qsizetype at = stages.indexOf(arrow);
-    if (at < 0 || stages.indexOf(arrow, at + arrow.size()) >= 0)
-        return false;
-    const QStringView to = stages.sliced(at + arrow.size());
-    if (to == u"none")
-        return closeOpenSave(date);
-
-    const Save::Severity severity = to == u"all" ? Save::Severity::CooledDown : Save::Severity::Screen;
-    if (Save* open = openSave()) {
-        if (severity <= open->severity)
-            return false;
-        open->severity = severity;
-        return true;
-    }
-    Save save{date, std::nullopt, severity, std::nullopt, std::nullopt, std::nullopt};
-    if (!m_samples.isEmpty() && msecs(date) - msecs(m_samples.last().date) < sampleFreshForMSecs) {
-        const Sample& last = m_samples.last();
-        save.tempC = last.tempC;
-        save.thermal = last.thermal;
-        save.charging = last.charging;
-    }
-    m_saves.append(save);
-    return true;
-}
-
-void History::applySample(const QDateTime& date, QStringView payload) {
-    const Sample sample{date,
-                        LogLine::temperature(payload),
-                        thermalLevel(LogLine::thermalWord(payload)),
-                        LogLine::batteryPercent(payload),
-                        payload.contains(u" charging"),
-                        payload.startsWith(u"Awake")};
-    m_samples.append(sample);
-
-    if (Save* open = openSave()) {
-        if (sample.tempC)
-            open->tempC = std::max(open->tempC.value_or(*sample.tempC), *sample.tempC);
-        open->thermal = std::max(open->thermal.value_or(sample.thermal), sample.thermal);
-        if (sample.charging)
-            open->charging = true;
-    }
-}
-
-bool History::closeOpenSave(const QDateTime& at) {
-    Save* open = openSave();
-    if (!open)
-        return false;
-    open->end = at;
-    return true;
-}
-
-History::Session* History::openSession() {
-    return !m_sessions.isEmpty() && m_sessions.last().isOpen() ? &m_sessions.last() : nullptr;
-}
-
-History::Save* History::openSave() {
-    return !m_saves.isEmpty() && m_saves.last().isOpen() ? &m_saves.last() : nullptr;
+    if (!m_lists.samples.isEmpty() || !m_lists.sessions.isEmpty() || !m_lists.saves.isEmpty())
+        emit changed();
+    emit loaded();
 }
 
 QList<History::Session> History::visibleSessions() const {
     const qint64 now = msecs(m_clock.now());
     QList<Session> visible;
-    std::copy_if(m_sessions.begin(), m_sessions.end(), std::back_inserter(visible),
+    std::copy_if(m_lists.sessions.begin(), m_lists.sessions.end(), std::back_inserter(visible),
                  [now](const Session& session) { return isVisible(session, now); });
     return visible;
 }
 
 QList<History::Save> History::visibleSaves() const {
-    return savesWithin(m_saves, visibleSpans(m_sessions, msecs(m_clock.now())));
+    return savesWithin(m_lists.saves, visibleSpans(m_lists.sessions, msecs(m_clock.now())));
 }
 
 QList<History::Sample> History::samples(const QDateTime& since) const {
     const qint64 from = msecs(since);
     QList<Sample> recent;
-    std::copy_if(m_samples.begin(), m_samples.end(), std::back_inserter(recent),
+    std::copy_if(m_lists.samples.begin(), m_lists.samples.end(), std::back_inserter(recent),
                  [from](const Sample& sample) { return msecs(sample.date) >= from; });
     return recent;
 }
@@ -295,7 +174,7 @@ History::Stats History::stats(const std::optional<QDateTime>& since) const {
     const qint64 from = since ? msecs(*since) : std::numeric_limits<qint64>::min();
     Stats stats;
 
-    const std::vector<Span> spans = visibleSpans(m_sessions, now);
+    const std::vector<Span> spans = visibleSpans(m_lists.sessions, now);
     qint64 keptAwake = 0;
     qint64 longest = 0;
     for (const Span& span : spans) {
@@ -308,14 +187,14 @@ History::Stats History::stats(const std::optional<QDateTime>& since) const {
     stats.keptAwake = static_cast<double>(keptAwake) / 1000.0;
     stats.longestSession = static_cast<double>(longest) / 1000.0;
 
-    for (const Save& save : savesWithin(m_saves, spans)) {
+    for (const Save& save : savesWithin(m_lists.saves, spans)) {
         if (msecs(save.start) < from)
             continue;
         ++stats.saveCount;
         stats.coolDownCount += save.severity == Save::Severity::CooledDown;
     }
 
-    for (const Sample& sample : m_samples) {
+    for (const Sample& sample : m_lists.samples) {
         if (msecs(sample.date) < from)
             continue;
         if (sample.tempC)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
 
 #include <optional>
+#include <string_view>
+#include <thread>
 
 class Clock;
 
@@ -15,10 +18,15 @@ class StampReader;
 
 // The in-memory account of the activity log: its samples, keep-awake sessions and heat saves.
 //
-// Built from the log file once, at construction; kept current by ingest(), which the program connects
-// to Log::lineAppended so that each appended line reaches it as the file grows. Rebuilding from the file
-// later gives the same lists. Lines that cannot be read are skipped; a file that is missing, unreadable
-// or not UTF-8 gives empty lists. changed() follows every change of the lists.
+// Built from the log file, whose bytes it takes at construction; kept current by ingest(), which the
+// program connects to Log::lineAppended so that each appended line reaches it as the file grows.
+// Rebuilding from the file later gives the same lists. Lines that cannot be read are skipped; a file that
+// is missing, unreadable or not UTF-8 gives empty lists. changed() follows every change of the lists.
+//
+// The file can be read in the background, so that a full log does not hold up the program's start: until
+// loaded() the lists are empty and ingest() keeps its lines, which are applied after the file's once the
+// read is done. The file's bytes are taken before the constructor returns, so each line is read once,
+// whether it was in the file then or came through ingest() later, also when the log rotates meanwhile.
 //
 // All dates are in UTC (Qt::UTC); convert with toLocalTime() for display. Queries take the current time
 // from the clock and are cheap enough for every redraw. Main thread only.
@@ -86,18 +94,29 @@ public:
         bool operator==(const Stats&) const = default;
     };
 
-    // Reads the log at logPath. The clock must outlive the history.
+    enum class Read {
+        Now,          // before the constructor returns
+        InBackground, // on a worker thread, taken over by the event loop of the constructing thread
+    };
+
+    // Reads the log at logPath now. The clock must outlive the history.
     History(const QString& logPath, const Clock& clock, QObject* parent = nullptr);
+    // Reads the log at logPath as `read` says; a missing or empty file is read at once either way.
+    History(const QString& logPath, const Clock& clock, Read read, QObject* parent = nullptr);
+    // Waits for a background read that is still running.
     ~History() override;
+
+    // Whether the lists hold the log: false only while a background read runs.
+    bool isLoaded() const { return !m_linesWhileReading; }
 
     // The program's one history; installed by the program at start, reached by the views.
     static History& shared();
     static void setShared(History* history);
 
     // Everything read, in log order.
-    const QList<Sample>& samples() const { return m_samples; }
-    const QList<Session>& sessions() const { return m_sessions; }
-    const QList<Save>& saves() const { return m_saves; }
+    const QList<Sample>& samples() const { return m_lists.samples; }
+    const QList<Session>& sessions() const { return m_lists.sessions; }
+    const QList<Save>& saves() const { return m_lists.saves; }
 
     // Open sessions and closed ones that lasted at least 120 s, in log order.
     QList<Session> visibleSessions() const;
@@ -114,22 +133,41 @@ public slots:
 
 signals:
     void changed();
+    // A background read is done: the lists hold the file and then the lines ingested meanwhile. When
+    // that changed them, changed() came just before.
+    void loaded();
 
 private:
-    // Each returns whether the lists changed.
-    bool apply(QStringView line, LogLine::StampReader& stamps);
-    bool applyEvent(const QDateTime& date, QStringView payload);
-    bool applySessionStart(const QDateTime& date, QStringView payload);
-    bool applySessionEnd(const QDateTime& date, QStringView payload);
-    bool applyHeatGuard(const QDateTime& date, QStringView stages);
-    void applySample(const QDateTime& date, QStringView payload);
-    bool closeOpenSave(const QDateTime& at);
+    // The three lists and the rules that grow them line by line. Plain data that touches nothing else
+    // (but the time zone, which any thread may read), so that a whole log can be read on a worker thread.
+    struct Lists {
+        QList<Sample> samples;
+        QList<Session> sessions;
+        QList<Save> saves;
 
-    Session* openSession();
-    Save* openSave();
+        // The lists of a whole log's bytes; empty unless they are UTF-8.
+        static Lists read(QByteArrayView log);
+        // Applies one line, in UTF-8 without its line feed; returns whether the lists changed.
+        bool apply(std::string_view line, LogLine::StampReader& stamps);
+
+    private:
+        // Each returns whether the lists changed.
+        bool applyEvent(const QDateTime& date, std::string_view payload);
+        bool applySessionStart(const QDateTime& date, std::string_view payload);
+        bool applySessionEnd(const QDateTime& date, std::string_view payload);
+        bool applyHeatGuard(const QDateTime& date, std::string_view stages);
+        void applySample(const QDateTime& date, std::string_view payload);
+        bool closeOpenSave(const QDateTime& at);
+
+        Session* openSession();
+        Save* openSave();
+    };
+
+    void takeOver(Lists lists);
 
     const Clock& m_clock;
-    QList<Sample> m_samples;
-    QList<Session> m_sessions;
-    QList<Save> m_saves;
+    Lists m_lists;
+    // While a background read runs: the lines ingested meanwhile, in UTF-8, in order.
+    std::optional<QList<QByteArray>> m_linesWhileReading;
+    std::thread m_reader;
 };

@@ -1,19 +1,64 @@
 #include "LogLine.h"
 
-#include <QVarLengthArray>
-
+#include <algorithm>
 #include <charconv>
 
 namespace {
 
-bool isDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
-qsizetype skipDigits(QStringView text, qsizetype from) {
+size_t skipDigits(std::string_view text, size_t from) {
     while (from < text.size() && isDigit(text[from]))
         ++from;
     return from;
+}
+
+// The start of the run of digits that ends at `end`.
+size_t digitsBefore(std::string_view text, size_t end) {
+    while (end > 0 && isDigit(text[end - 1]))
+        --end;
+    return end;
+}
+
+// Where `needle` first occurs in `text`, at or after `from`. Candidates are found by the needle's byte at
+// `anchor`, chosen as one that is rare in log lines, so that one memchr() passes over most of a line.
+size_t firstOf(std::string_view text, std::string_view needle, size_t anchor, size_t from = 0) {
+    for (size_t at = text.find(needle[anchor], from + anchor); at != std::string_view::npos;
+         at = text.find(needle[anchor], at + 1)) {
+        const size_t start = at - anchor;
+        if (text.size() - start >= needle.size() &&
+            std::equal(needle.begin(), needle.end(), text.begin() + start))
+            return start;
+    }
+    return std::string_view::npos;
+}
+
+// The value of digits with at most one point among them, as from_chars() reads it. With up to 15 digits
+// the digits as a whole number and the power of ten they are divided by are exact doubles, so the one
+// division rounds the exact value once, to nearest, just as from_chars() does; longer numbers are left to it.
+std::optional<double> decimal(std::string_view text) {
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int exactDigits = 15;
+    qint64 digits = 0;
+    int count = 0;
+    int fractionDigits = 0;
+    bool afterPoint = false;
+    for (const char c : text) {
+        if (c == '.') {
+            afterPoint = true;
+        } else if (++count <= exactDigits) {
+            digits = digits * 10 + (c - '0');
+            fractionDigits += afterPoint;
+        }
+    }
+    if (count <= exactDigits)
+        return static_cast<double>(digits) / powersOfTen[fractionDigits];
+    double value = 0;
+    const auto [_, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? std::optional(value) : std::nullopt;
 }
 
 bool isLeapYear(int year) {
@@ -35,66 +80,47 @@ qint64 daysSinceEpoch(int year, int month, int day) {
     return era * 146097 + dayOfEra - 719468;
 }
 
-struct StampFields {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
-
-// A layout names a digit of a field by its letter (y M d H m s); every other character must appear
-// as it is. So a layout accepts exactly the whole texts of its length with digits where it has letters.
-struct StampFormat {
-    QStringView layout;
-    bool utc;
-};
-
-constexpr StampFormat stampFormats[] = {
-    {u"yyyy-MM-dd HH:mm:ss", false},
-    {u"yyyy-MM-ddTHH:mm:ss", true},
-    {u"dd/MM/yyyy, HH:mm:ss", false},
-};
-
-std::optional<StampFields> readFields(QStringView text, QStringView layout) {
-    if (text.size() != layout.size())
-        return std::nullopt;
-    StampFields fields;
-    for (qsizetype i = 0; i < layout.size(); ++i) {
-        int* field = nullptr;
-        switch (layout[i].unicode()) {
-        case u'y':
-            field = &fields.year;
-            break;
-        case u'M':
-            field = &fields.month;
-            break;
-        case u'd':
-            field = &fields.day;
-            break;
-        case u'H':
-            field = &fields.hour;
-            break;
-        case u'm':
-            field = &fields.minute;
-            break;
-        case u's':
-            field = &fields.second;
-            break;
-        default:
-            if (text[i] != layout[i])
-                return std::nullopt;
-            continue;
-        }
-        if (!isDigit(text[i]))
-            return std::nullopt;
-        *field = *field * 10 + (text[i].unicode() - u'0');
+// The number in `width` characters from `at`; -1 unless they are all digits.
+int number(std::string_view text, size_t at, size_t width) {
+    int value = 0;
+    for (size_t i = at; i < at + width; ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+        if (digit > 9)
+            return -1;
+        value = value * 10 + static_cast<int>(digit);
     }
-    const bool valid = fields.year >= 1 && fields.month >= 1 && fields.month <= 12 && fields.day >= 1 &&
-                       fields.day <= daysInMonth(fields.year, fields.month) && fields.hour <= 23 &&
-                       fields.minute <= 59 && fields.second <= 59;
-    return valid ? std::optional(fields) : std::nullopt;
+    return value;
+}
+
+struct StampFields {
+    int year, month, day, hour, minute, second; // -1 where the text has no digits
+    bool utc;
+
+    bool namesARealTime() const {
+        return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month) &&
+               hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+    }
+};
+
+// The fields of a text laid out as one of the stamp formats, where the letters stand for digits and every
+// other character for itself. No text fits two of them.
+std::optional<StampFields> stampFields(std::string_view text) {
+    // "yyyy-MM-dd HH:mm:ss" (local) and "yyyy-MM-ddTHH:mm:ss" (UTC)
+    if (text.size() == 19 && text[4] == '-' && text[7] == '-' && (text[10] == ' ' || text[10] == 'T') &&
+        text[13] == ':' && text[16] == ':')
+        return StampFields{number(text, 0, 4),  number(text, 5, 2),  number(text, 8, 2), number(text, 11, 2),
+                           number(text, 14, 2), number(text, 17, 2), text[10] == 'T'};
+    // "dd/MM/yyyy, HH:mm:ss" (local)
+    if (text.size() == 20 && text[2] == '/' && text[5] == '/' && text[10] == ',' && text[11] == ' ' &&
+        text[14] == ':' && text[17] == ':')
+        return StampFields{number(text, 6, 4),
+                           number(text, 3, 2),
+                           number(text, 0, 2),
+                           number(text, 12, 2),
+                           number(text, 15, 2),
+                           number(text, 18, 2),
+                           false};
+    return std::nullopt;
 }
 
 // Seconds east of UTC that local time is at the instant; unlike converting a local time to UTC, this
@@ -107,18 +133,26 @@ int offsetAt(qint64 utcSeconds) {
 
 namespace LogLine {
 
-QDateTime StampReader::read(QStringView stamp) {
-    for (const StampFormat& format : stampFormats) {
-        const std::optional<StampFields> fields = readFields(stamp, format.layout);
-        if (!fields)
-            continue;
-        const qint64 day = daysSinceEpoch(fields->year, fields->month, fields->day);
-        const int secondOfDay = fields->hour * 3600 + fields->minute * 60 + fields->second;
-        const std::optional<qint64> seconds =
-            format.utc ? std::optional(day * 86400 + secondOfDay) : localToUtcSeconds(day, secondOfDay);
-        return seconds ? QDateTime::fromMSecsSinceEpoch(*seconds * 1000, Qt::UTC) : QDateTime();
-    }
-    return {};
+std::optional<Parts> split(std::string_view line) {
+    static constexpr std::string_view eventMarker = " event ";
+    static constexpr std::string_view sampleMarker = " sample ";
+    // The event marker first: a sample's payload never holds " event ", an event's may hold " sample ".
+    if (const size_t at = firstOf(line, eventMarker, 2); at != std::string_view::npos)
+        return Parts{line.substr(0, at), true, line.substr(at + eventMarker.size())};
+    if (const size_t at = firstOf(line, sampleMarker, 4); at != std::string_view::npos)
+        return Parts{line.substr(0, at), false, line.substr(at + sampleMarker.size())};
+    return std::nullopt;
+}
+
+QDateTime StampReader::read(std::string_view stamp) {
+    const std::optional<StampFields> fields = stampFields(stamp);
+    if (!fields || !fields->namesARealTime())
+        return {};
+    const qint64 day = daysSinceEpoch(fields->year, fields->month, fields->day);
+    const int secondOfDay = fields->hour * 3600 + fields->minute * 60 + fields->second;
+    const std::optional<qint64> seconds =
+        fields->utc ? std::optional(day * 86400 + secondOfDay) : localToUtcSeconds(day, secondOfDay);
+    return seconds ? QDateTime::fromMSecsSinceEpoch(*seconds * 1000, Qt::UTC) : QDateTime();
 }
 
 // Asking the zone for every line is slow, so a day whose offset is the same from the day before to the
@@ -144,59 +178,56 @@ std::optional<qint64> StampReader::localToUtcSeconds(qint64 day, int secondOfDay
     return earliest;
 }
 
-std::optional<double> temperature(QStringView payload) {
-    static constexpr QStringView degreesC = u"°C";
-    qsizetype i = 0;
-    while (i < payload.size()) {
-        if (!isDigit(payload[i])) {
-            ++i;
+std::optional<double> temperature(std::string_view payload) {
+    static constexpr std::string_view degreesC = "\xC2\xB0"
+                                                 "C"; // "°C" in UTF-8
+    // A match ends at a "°C" and takes every digit before it, then, after a point, every digit before
+    // that. A match at a later "°C" cannot start earlier, as it cannot span a "°C"; so the first "°C"
+    // with a digit before it gives the first match.
+    for (size_t at = firstOf(payload, degreesC, 1); at != std::string_view::npos;
+         at = firstOf(payload, degreesC, 1, at + degreesC.size())) {
+        size_t start = digitsBefore(payload, at);
+        if (start == at)
             continue;
-        }
-        // A match must take the whole run of digits, then either "°C" or a point, a whole run of
-        // digits and "°C". Later starts within the run end the same way, so only the run's start counts.
-        const qsizetype start = i;
-        qsizetype end = skipDigits(payload, start);
-        if (end + 1 < payload.size() && payload[end] == u'.' && isDigit(payload[end + 1]))
-            end = skipDigits(payload, end + 1);
-        if (payload.sliced(end).startsWith(degreesC)) {
-            QVarLengthArray<char, 32> number;
-            for (const QChar c : payload.sliced(start, end - start))
-                number.append(static_cast<char>(c.unicode()));
-            double value = 0;
-            const auto [_, error] = std::from_chars(number.begin(), number.end(), value);
-            return error == std::errc() ? std::optional(value) : std::nullopt;
-        }
-        i = skipDigits(payload, start);
+        if (start >= 2 && payload[start - 1] == '.' && isDigit(payload[start - 2]))
+            start = digitsBefore(payload, start - 1);
+        return decimal(payload.substr(start, at - start));
     }
     return std::nullopt;
 }
 
-std::optional<int> batteryPercent(QStringView payload) {
-    static constexpr QStringView key = u"battery ";
-    for (qsizetype at = payload.indexOf(key); at >= 0;) {
-        const qsizetype digitsStart = at + key.size();
-        const qsizetype end = skipDigits(payload, digitsStart);
-        if (end > digitsStart && end < payload.size() && payload[end] == u'%') {
-            bool fits = false;
-            const int percent = payload.sliced(digitsStart, end - digitsStart).toInt(&fits);
-            return fits ? std::optional(percent) : std::nullopt;
+std::optional<int> batteryPercent(std::string_view payload) {
+    static constexpr std::string_view key = "battery ";
+    for (size_t at = firstOf(payload, key, 0); at != std::string_view::npos;) {
+        const size_t digitsStart = at + key.size();
+        const size_t end = skipDigits(payload, digitsStart);
+        if (end > digitsStart && end < payload.size() && payload[end] == '%') {
+            int percent = 0;
+            const auto [_, error] =
+                std::from_chars(payload.data() + digitsStart, payload.data() + end, percent);
+            return error == std::errc() ? std::optional(percent) : std::nullopt;
         }
-        at = payload.indexOf(key, end);
+        at = firstOf(payload, key, 0, end);
     }
     return std::nullopt;
 }
 
-QStringView thermalWord(QStringView payload) {
-    static constexpr QStringView key = u"thermal ";
-    for (qsizetype at = payload.indexOf(key); at >= 0; at = payload.indexOf(key, at + key.size())) {
-        const qsizetype wordStart = at + key.size();
-        qsizetype end = wordStart;
-        while (end < payload.size() && payload[end] >= u'a' && payload[end] <= u'z')
+std::string_view thermalWord(std::string_view payload) {
+    static constexpr std::string_view key = "thermal ";
+    for (size_t at = firstOf(payload, key, 4); at != std::string_view::npos;
+         at = firstOf(payload, key, 4, at + key.size())) {
+        const size_t wordStart = at + key.size();
+        size_t end = wordStart;
+        while (end < payload.size() && payload[end] >= 'a' && payload[end] <= 'z')
             ++end;
         if (end > wordStart)
-            return payload.sliced(wordStart, end - wordStart);
+            return payload.substr(wordStart, end - wordStart);
     }
     return {};
+}
+
+bool saysCharging(std::string_view payload) {
+    return firstOf(payload, " charging", 1) != std::string_view::npos;
 }
 
 } // namespace LogLine

@@ -1,13 +1,23 @@
 #pragma once
 
 #include <QDateTime>
-#include <QStringView>
 
 #include <optional>
+#include <string_view>
 
-// Readers for the parts of an activity-log line. They are written by hand because reading a whole
-// log at start must be fast; each accepts exactly what the pattern named in its comment accepts.
+// Readers for the parts of an activity-log line, in UTF-8. They are written by hand because reading a
+// whole log at start must be fast; each accepts exactly what the pattern named in its comment accepts.
+// Every pattern is ASCII apart from "°C", so positions found in the bytes are those in the text.
 namespace LogLine {
+
+// A line cut at its kind's marker: the first " event ", or without one the first " sample ".
+struct Parts {
+    std::string_view stamp;
+    bool isEvent;
+    std::string_view payload;
+};
+// Empty when the line has neither marker.
+std::optional<Parts> split(std::string_view line);
 
 // Reads a stamp in one of the log's formats, tried in order, each matching the whole text:
 // "yyyy-MM-dd HH:mm:ss" (local time), "yyyy-MM-dd'T'HH:mm:ss" (UTC), "dd/MM/yyyy, HH:mm:ss" (local).
@@ -20,7 +30,7 @@ namespace LogLine {
 class StampReader {
 public:
     // Invalid when the text is not a stamp.
-    QDateTime read(QStringView stamp);
+    QDateTime read(std::string_view stamp);
 
 private:
     std::optional<qint64> localToUtcSeconds(qint64 day, int secondOfDay);
@@ -31,12 +41,15 @@ private:
 
 // The number of the first match of "([0-9]+(?:\.[0-9]+)?)°C"; empty without a match or when the
 // number is beyond the range of a double.
-std::optional<double> temperature(QStringView payload);
+std::optional<double> temperature(std::string_view payload);
 
 // The number of the first match of "battery ([0-9]+)%"; empty without a match or when it does not fit an int.
-std::optional<int> batteryPercent(QStringView payload);
+std::optional<int> batteryPercent(std::string_view payload);
 
 // The word of the first match of "thermal ([a-z]+)"; empty without a match.
-QStringView thermalWord(QStringView payload);
+std::string_view thermalWord(std::string_view payload);
+
+// Whether the payload contains " charging".
+bool saysCharging(std::string_view payload);
 
 } // namespace LogLine

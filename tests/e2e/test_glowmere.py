@@ -255,6 +255,35 @@ class GlowmereTest(dbusmock.DBusTestCase):
         self.assertTrue(answer.startswith('Awake (indefinitely)'), answer)
         self.assertIsNone(self.primary.poll())
 
+    def test_starts_on_a_full_log_that_rotates_while_it_is_read(self):
+        # Just past 3,000,000 bytes: the start's first line cuts the log while the history reads it.
+        data = os.path.join(self.env['XDG_DATA_HOME'], 'Glowmere')
+        os.makedirs(data)
+        log = os.path.join(data, 'glowmere.log')
+        line = '2025-03-{:02d} {:02d}:{:02d}:00 sample Off · battery 80% · 30.5°C · thermal normal\n'
+        lines, size = [], 0
+        while size <= 3_000_000:
+            n = len(lines)
+            lines.append(line.format(1 + n // 1440 % 28, n // 60 % 24, n % 60))
+            size += len(lines[-1].encode())
+        with open(log, 'w', encoding='utf-8') as file:
+            file.writelines(lines)
+
+        answer = self.glowmere('keep-awake', '2')
+        self.assertEqual(answer.returncode, 0, answer.stderr)
+        self.assertTrue(answer.stdout.startswith('Awake (1h 59m left)'), answer.stdout)
+        wait_for(lambda: os.path.getsize(log) <= 1_501_000, 'the log to be cut')
+        with open(log, encoding='utf-8') as file:
+            kept = file.read().splitlines()
+        self.assertIn(kept[0] + '\n', lines, 'the kept part begins with a whole line')
+        events = self.events()
+        self.assertTrue(events and events[0].startswith('started until '), events)
+        self.assertIn('level: screenAndSystem', events)
+
+        running = self.owner_pid()
+        self.assertEqual(self.glowmere('status').returncode, 0)
+        self.assertEqual(self.owner_pid(), running, 'the same program answers again')
+
 
 if __name__ == '__main__':
     unittest.main()

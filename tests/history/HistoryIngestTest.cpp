@@ -113,28 +113,47 @@ TEST(HistoryLog, GarbageLinesAreSkippedAndEveryGoodLineKept) {
 
 TEST(HistoryLog, FileThatCannotBeReadAsUtf8GivesEmptyLists) {
     QTemporaryDir dir;
-    const QString goodLines =
+    const QByteArray goodLines =
         QStringLiteral("2025-03-14 09:00:00 event started indefinitely\n"
-                       "2025-03-14 09:00:00 sample Awake (indefinitely) · thermal normal\n");
-    const std::pair<const char*, QByteArray> files[] = {
-        {"valid utf-8 (control)", goodLines.toUtf8()},
-        {"a stray continuation byte", goodLines.toUtf8() + "2025-03-14 09:01:00 sample \x80\n"},
-        {"a truncated sequence at the end", goodLines.toUtf8() + "2025-03-14 09:01:00 sample \xc2"},
-        {"latin-1 degree sign", goodLines.toUtf8() + "2025-03-14 09:01:00 sample 30.0\xb0"
-                                                     "C\n"},
+                       "2025-03-14 09:00:00 sample Awake (indefinitely) · thermal normal\n")
+            .toUtf8();
+    const QByteArray sample = "2025-03-14 09:01:00 sample ";
+    struct File {
+        const char* name;
+        QByteArray bytes;
+        int samples; // 0: not UTF-8
+    };
+    const File files[] = {
+        {"valid utf-8 (control)", goodLines, 1},
+        {"a stray continuation byte", goodLines + sample + "\x80\n", 0},
+        {"a truncated sequence at the end", goodLines + sample + "\xc2", 0},
+        {"latin-1 degree sign",
+         goodLines + sample +
+             "30.0\xb0"
+             "C\n",
+         0},
+        {"an overlong slash", goodLines + sample + "\xc0\xaf\n", 0},
+        {"an overlong three-byte form", goodLines + sample + "\xe0\x9f\xbf\n", 0},
+        {"a surrogate", goodLines + sample + "\xed\xa0\x80\n", 0},
+        {"beyond U+10FFFF", goodLines + sample + "\xf4\x90\x80\x80\n", 0},
+        {"a five-byte form", goodLines + sample + "\xf8\x88\x80\x80\x80\n", 0},
+        {"a lead byte cut by a line feed", sample + "\xe2\x82\n" + goodLines, 0},
+        {"the last character before U+D800 and a noncharacter",
+         goodLines + sample + "\xed\x9f\xbf\xef\xbf\xbf\n", 2},
+        {"a four-byte character", goodLines + sample + "\xf0\x9f\x94\xa5 \xf4\x8f\xbf\xbf\n", 2},
+        {"a byte-order mark first", "\xef\xbb\xbf" + goodLines, 1},
     };
     FakeClock clock;
-    for (const auto& [name, bytes] : files) {
-        const QString path = dir.filePath(QString::fromLatin1(name) + ".log");
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+    for (const File& file : files) {
+        const QString path = dir.filePath(QString::fromLatin1(file.name) + ".log");
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file.bytes);
+        out.close();
 
         const History history(path, clock);
-        const bool valid = bytes == goodLines.toUtf8();
-        EXPECT_EQ(history.samples().size(), valid ? 1 : 0) << name;
-        EXPECT_EQ(history.sessions().size(), valid ? 1 : 0) << name;
+        EXPECT_EQ(history.samples().size(), file.samples) << file.name;
+        EXPECT_EQ(history.sessions().size(), file.samples > 0 ? 1 : 0) << file.name;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "SettingsStore.h"
 #include "StatusFile.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -77,4 +78,50 @@ TEST_F(HistoryRelaunch, HistoryRebuiltFromTheFileEqualsTheLiveOne) {
     EXPECT_EQ(rebuilt.samples(), live.samples());
     EXPECT_EQ(rebuilt.sessions(), live.sessions());
     EXPECT_EQ(rebuilt.saves(), live.saves());
+}
+
+// The program's start with a long log: the history reads it in the background while the engine, launched
+// beside it, resumes its session and writes more lines. Once read, the history holds every line once, in
+// order, like one that listened all along; a window made before then shows the whole history after it.
+TEST_F(HistoryRelaunch, HistoryReadInTheBackgroundTakesTheLinesWrittenMeanwhileOnce) {
+    History live(log.filePath(), clock);
+    QObject::connect(&log, &Log::lineAppended, &live, &History::ingest);
+    power.reading = PowerReading{80, true, true, std::nullopt, 33.0, ThermalState::Nominal};
+    launch();
+    controller->start(0);
+    run(60, 33.0);
+    run(5, 41.0);       // the screen rests ...
+    controller.reset(); // ... when the program quits
+    clock.advance(5 * 60);
+
+    History history(log.filePath(), clock, History::Read::InBackground);
+    QObject::connect(&log, &Log::lineAppended, &history, &History::ingest);
+    QList<History::Session> shown; // what a window made now shows, redrawn on every change
+    const auto redraw = [&] { shown = history.visibleSessions(); };
+    redraw();
+    QObject::connect(&history, &History::changed, redraw);
+    QSignalSpy loaded(&history, &History::loaded);
+    QSignalSpy appended(&log, &Log::lineAppended);
+
+    launch(); // resumes the session
+    run(10, 46.0);
+    ASSERT_GE(appended.count(), 6) << "resumed, level, heat guard and samples";
+    EXPECT_FALSE(history.isLoaded());
+    EXPECT_TRUE(history.samples().isEmpty() && history.sessions().isEmpty() && history.saves().isEmpty());
+    EXPECT_TRUE(shown.isEmpty());
+
+    ASSERT_TRUE(loaded.wait(30'000));
+    EXPECT_TRUE(history.isLoaded());
+    EXPECT_EQ(history.samples(), live.samples());
+    EXPECT_EQ(history.sessions(), live.sessions());
+    EXPECT_EQ(history.saves(), live.saves());
+    EXPECT_EQ(shown, live.visibleSessions());
+    ASSERT_EQ(history.sessions().size(), 1) << "resumed, not a second session";
+    EXPECT_EQ(history.saves().size(), 1);
+    EXPECT_EQ(history.saves().first().severity, History::Save::Severity::CooledDown);
+
+    // From now on lines reach it at once.
+    run(2, 33.0);
+    EXPECT_EQ(history.samples(), live.samples());
+    EXPECT_EQ(shown, live.visibleSessions());
 }

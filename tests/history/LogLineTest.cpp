@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -31,10 +33,16 @@ QString thermalByPattern(const QString& payload) {
     return pattern.match(payload).captured(1);
 }
 
+QString thermalWord(const std::string& payload) {
+    const std::string_view word = LogLine::thermalWord(payload);
+    return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
+}
+
 void expectSameAsPatterns(const QString& payload) {
-    EXPECT_EQ(LogLine::temperature(payload), temperatureByPattern(payload)) << payload.toStdString();
-    EXPECT_EQ(LogLine::batteryPercent(payload), batteryByPattern(payload)) << payload.toStdString();
-    EXPECT_EQ(LogLine::thermalWord(payload).toString(), thermalByPattern(payload)) << payload.toStdString();
+    const std::string utf8 = payload.toStdString();
+    EXPECT_EQ(LogLine::temperature(utf8), temperatureByPattern(payload)) << utf8;
+    EXPECT_EQ(LogLine::batteryPercent(utf8), batteryByPattern(payload)) << utf8;
+    EXPECT_EQ(thermalWord(utf8), thermalByPattern(payload)) << utf8;
 }
 
 } // namespace
@@ -54,11 +62,10 @@ class PayloadReaders : public testing::TestWithParam<PayloadCase> {};
 
 TEST_P(PayloadReaders, AcceptWhatThePatternsAccept) {
     const PayloadCase& c = GetParam();
-    const QString payload = QString::fromUtf8(c.payload);
-    EXPECT_EQ(LogLine::temperature(payload), c.tempC);
-    EXPECT_EQ(LogLine::batteryPercent(payload), c.battery);
-    EXPECT_EQ(LogLine::thermalWord(payload).toString(), QString::fromUtf8(c.thermal));
-    expectSameAsPatterns(payload);
+    EXPECT_EQ(LogLine::temperature(c.payload), c.tempC);
+    EXPECT_EQ(LogLine::batteryPercent(c.payload), c.battery);
+    EXPECT_EQ(thermalWord(c.payload), QString::fromUtf8(c.thermal));
+    expectSameAsPatterns(QString::fromUtf8(c.payload));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,6 +110,23 @@ TEST(PayloadReaders, AgreeWithThePatternsOnGeneratedPayloads) {
     }
 }
 
+// Numbers of every length up to 20 digits, with the point anywhere, read to the same double as from_chars.
+TEST(PayloadReaders, TemperaturesReadToTheNearestDouble) {
+    std::mt19937 random(20250315);
+    std::uniform_int_distribution<int> digit(0, 9);
+    for (int i = 0; i < 20000; ++i) {
+        std::string number;
+        const int digits = 1 + i % 20;
+        for (int n = 0; n < digits; ++n)
+            number += static_cast<char>('0' + digit(random));
+        if (const int point = std::uniform_int_distribution<int>(0, digits - 1)(random); point > 0)
+            number.insert(static_cast<size_t>(point), 1, '.');
+        double expected = 0;
+        std::from_chars(number.data(), number.data() + number.size(), expected);
+        ASSERT_EQ(LogLine::temperature("battery 50% · " + number + "°C"), expected) << number;
+    }
+}
+
 struct StampCase {
     const char* text;
     QDateTime expected; // invalid: not a stamp
@@ -116,7 +140,7 @@ class Stamps : public testing::TestWithParam<StampCase> {};
 
 TEST_P(Stamps, MatchAFormatAsAWhole) {
     LogLine::StampReader reader;
-    const QDateTime read = reader.read(QString::fromUtf8(GetParam().text));
+    const QDateTime read = reader.read(GetParam().text);
     EXPECT_EQ(read.isValid(), GetParam().expected.isValid());
     if (read.isValid()) {
         EXPECT_EQ(read, GetParam().expected);
@@ -178,7 +202,7 @@ TEST(Stamps, LocalTimesReadBackAcrossDaylightSavingChanges) {
         const QString text = wallTimeText(instant);
         const QDateTime hourEarlier = instant.addSecs(-3600);
         const QDateTime expected = wallTimeText(hourEarlier) == text ? hourEarlier : instant;
-        ASSERT_EQ(reader.read(text), expected) << text.toStdString();
+        ASSERT_EQ(reader.read(text.toStdString()), expected) << text.toStdString();
         ++checked;
     }
     EXPECT_GT(checked, 100000);

@@ -1,0 +1,184 @@
+// The rules that turn log lines into the history's lists, and the read of a whole log.
+#include "History.h"
+#include "LogLine.h"
+
+#include <algorithm>
+
+namespace {
+
+// A new save takes the last sample's readings only when it is more recent than this.
+constexpr qint64 sampleFreshForMSecs = 600'000;
+
+using Session = History::Session;
+using Save = History::Save;
+
+// "started until 5:30 PM" gives "until 5:30 PM": the words after the first, one space between them.
+QString untilLabel(std::string_view payload) {
+    QByteArray label;
+    bool firstWord = true;
+    for (size_t start = payload.find_first_not_of(' '); start != std::string_view::npos;) {
+        const size_t end = std::min(payload.find(' ', start), payload.size());
+        if (!firstWord) {
+            if (!label.isEmpty())
+                label += ' ';
+            label.append(payload.data() + start, static_cast<qsizetype>(end - start));
+        }
+        firstWord = false;
+        start = payload.find_first_not_of(' ', end);
+    }
+    return QString::fromUtf8(label);
+}
+
+int thermalLevel(std::string_view word) {
+    if (word == "warm")
+        return 1;
+    if (word == "hot")
+        return 2;
+    if (word == "critical")
+        return 3;
+    return 0;
+}
+
+} // namespace
+
+History::Lists History::Lists::read(QByteArrayView log) {
+    Lists lists;
+    if (!log.isValidUtf8())
+        return lists;
+    // A byte-order mark is no part of the text.
+    if (log.startsWith("\xEF\xBB\xBF"))
+        log = log.sliced(3);
+
+    const std::string_view text(log.data(), static_cast<size_t>(log.size()));
+    // The shortest sample line the program writes takes 49 bytes ("{stamp} sample Off · thermal normal");
+    // reserving for that many spares the list its growing.
+    lists.samples.reserve(log.size() / 49);
+    LogLine::StampReader stamps;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        if (end > start)
+            lists.apply(text.substr(start, end - start), stamps);
+        start = end + 1;
+    }
+    return lists;
+}
+
+bool History::Lists::apply(std::string_view line, LogLine::StampReader& stamps) {
+    const std::optional<LogLine::Parts> parts = LogLine::split(line);
+    if (!parts)
+        return false;
+    const QDateTime date = stamps.read(parts->stamp);
+    if (!date.isValid())
+        return false;
+
+    bool changed = true;
+    if (parts->isEvent)
+        changed = applyEvent(date, parts->payload);
+    else
+        applySample(date, parts->payload);
+
+    if (Session* session = openSession(); session && session->lastSeen != date) {
+        session->lastSeen = date;
+        changed = true;
+    }
+    return changed;
+}
+
+bool History::Lists::applyEvent(const QDateTime& date, std::string_view payload) {
+    static constexpr std::string_view heatGuard = "heat guard: ";
+    if (payload.starts_with("started") || payload.starts_with("resumed"))
+        return applySessionStart(date, payload);
+    if (payload.starts_with("stopped") || payload.starts_with("time limit"))
+        return applySessionEnd(date, payload);
+    if (payload.starts_with(heatGuard))
+        return applyHeatGuard(date, payload.substr(heatGuard.size()));
+    return false;
+}
+
+bool History::Lists::applySessionStart(const QDateTime& date, std::string_view payload) {
+    const QString label = untilLabel(payload);
+    if (Session* open = openSession()) {
+        // A relaunch continues the open session; a repeated start changes nothing.
+        if (payload.starts_with("resumed") || open->untilLabel == label)
+            return false;
+        // The log holds no end for the open session: it ended with its last line.
+        open->end = open->lastSeen;
+        open->endReason = Session::EndReason::Interrupted;
+        closeOpenSave(open->lastSeen);
+    }
+    sessions.append({date, std::nullopt, Session::EndReason::Running, label, date});
+    return true;
+}
+
+bool History::Lists::applySessionEnd(const QDateTime& date, std::string_view payload) {
+    bool changed = false;
+    if (Session* open = openSession()) {
+        open->end = date;
+        open->endReason =
+            payload.starts_with("stopped") ? Session::EndReason::Stopped : Session::EndReason::TimeUp;
+        changed = true;
+    }
+    return closeOpenSave(date) || changed;
+}
+
+bool History::Lists::applyHeatGuard(const QDateTime& date, std::string_view stages) {
+    static constexpr std::string_view arrow = " -> ";
+    const size_t at = stages.find(arrow);
+    if (at == std::string_view::npos || stages.find(arrow, at + arrow.size()) != std::string_view::npos)
+        return false;
+    const std::string_view to = stages.substr(at + arrow.size());
+    if (to == "none")
+        return closeOpenSave(date);
+
+    const Save::Severity severity = to == "all" ? Save::Severity::CooledDown : Save::Severity::Screen;
+    if (Save* open = openSave()) {
+        if (severity <= open->severity)
+            return false;
+        open->severity = severity;
+        return true;
+    }
+    Save save{date, std::nullopt, severity, std::nullopt, std::nullopt, std::nullopt};
+    if (!samples.isEmpty() &&
+        date.toMSecsSinceEpoch() - samples.last().date.toMSecsSinceEpoch() < sampleFreshForMSecs) {
+        const Sample& last = samples.last();
+        save.tempC = last.tempC;
+        save.thermal = last.thermal;
+        save.charging = last.charging;
+    }
+    saves.append(save);
+    return true;
+}
+
+void History::Lists::applySample(const QDateTime& date, std::string_view payload) {
+    const Sample sample{date,
+                        LogLine::temperature(payload),
+                        thermalLevel(LogLine::thermalWord(payload)),
+                        LogLine::batteryPercent(payload),
+                        LogLine::saysCharging(payload),
+                        payload.starts_with("Awake")};
+    samples.append(sample);
+
+    if (Save* open = openSave()) {
+        if (sample.tempC)
+            open->tempC = std::max(open->tempC.value_or(*sample.tempC), *sample.tempC);
+        open->thermal = std::max(open->thermal.value_or(sample.thermal), sample.thermal);
+        if (sample.charging)
+            open->charging = true;
+    }
+}
+
+bool History::Lists::closeOpenSave(const QDateTime& at) {
+    Save* open = openSave();
+    if (!open)
+        return false;
+    open->end = at;
+    return true;
+}
+
+History::Session* History::Lists::openSession() {
+    return !sessions.isEmpty() && sessions.last().isOpen() ? &sessions.last() : nullptr;
+}
+
+History::Save* History::Lists::openSave() {
+    return !saves.isEmpty() && saves.last().isOpen() ? &saves.last() : nullptr;
+}
