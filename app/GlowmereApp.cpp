@@ -21,7 +21,8 @@ GlowmereApp::GlowmereApp(QObject* parent)
         m_settings, EnginePorts{m_clock, m_power, m_inhibitors, m_notifications, m_ticker, m_recorder});
     AwakeController::setShared(m_controller.get());
 
-    connect(&m_thermalWatcher, &ThermalWatcher::thermalStateChanged, m_controller.get(), &AwakeController::tick);
+    connect(&m_thermalWatcher, &ThermalWatcher::thermalStateChanged, m_controller.get(),
+            &AwakeController::tick);
     m_thermalWatcher.start();
 
     m_automation = std::make_unique<AutomationService>(*m_controller, m_windows);
