@@ -263,3 +263,30 @@ INSTANTIATE_TEST_SUITE_P(
             "DockOnly", false, missing, true, QString("dockOnly"), {AppPresence::DockOnly, true, false}},
         LaunchCase{"UnknownPresence", false, missing, true, QString("Dock"), {both, true, false}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- where the panel drops
+
+#include "PanelWindow.h"
+
+TEST(PanelPlacement, NextToThePointAndKeptOnScreen) {
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize size(320, 480);
+    struct Case {
+        QPoint point;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {{1000, 10}, QRect(QPoint(840, 14), size)},    // top panel: below, centred
+        {{1000, 1070}, QRect(QPoint(840, 586), size)}, // bottom panel: above
+        {{1910, 10}, QRect(QPoint(1600, 14), size)},   // right edge: moved in
+        {{5, 1075}, QRect(QPoint(0, 591), size)},      // bottom left corner
+        {{1000, 500}, QRect(QPoint(840, 504), size)},  // upper half: below
+        {{1000, 900}, QRect(QPoint(840, 416), size)},  // lower half: above
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PanelWindow::placement(c.point, size, screen), c.expected)
+            << c.point.x() << "," << c.point.y();
+    const QRect small(0, 0, 300, 400);
+    EXPECT_EQ(PanelWindow::placement({150, 10}, size, small).topLeft(), QPoint(0, 0))
+        << "larger than the screen";
+}
