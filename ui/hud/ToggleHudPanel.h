@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ValueTypes.h"
+
+#include <QWidget>
+
+class QLabel;
+
+// The confirmation panel's window: the flame, the title and the detail line in a column, on a
+// rounded HUD background. A top-level window that takes neither focus nor clicks.
+class ToggleHudPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ToggleHudPanel(bool translucent);
+
+    void setContent(bool on, const QString& detail, AwakeLevel level);
+
+    QString title() const;
+    QString detail() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyColours();
+
+    bool m_translucent;
+    QWidget* m_flame;
+    QLabel* m_title;
+    QLabel* m_detail;
+};

@@ -1,0 +1,42 @@
+#include "ToggleHudRules.h"
+
+#include "Format.h"
+
+#include <QEasingCurve>
+#include <QLocale>
+
+#include <cmath>
+
+QString ToggleHudRules::title(bool on) {
+    return on ? QStringLiteral("Glowmere On") : QStringLiteral("Glowmere Off");
+}
+
+QString ToggleHudRules::detail(bool active, const std::optional<QDateTime>& end, const QDateTime& now) {
+    if (!active)
+        return QStringLiteral("Your Mac sleeps normally");
+    if (!end)
+        return QStringLiteral("Until you stop it");
+    const double seconds = std::round(now.msecsTo(*end) / 1000.0);
+    return Format::duration(seconds) + QStringLiteral(" · until ") +
+           QLocale().toString(end->toLocalTime().time(), QLocale::ShortFormat);
+}
+
+QPoint ToggleHudRules::topLeft(const QRect& available) {
+    const double middle = available.x() + available.width() / 2.0;
+    const double bottom = available.y() + available.height() - 0.18 * available.height();
+    return {static_cast<int>(std::lround(middle - kSize / 2.0)),
+            static_cast<int>(std::lround(bottom - kSize))};
+}
+
+qreal ToggleHudRules::opacity(qint64 elapsedMs) {
+    static const QEasingCurve curve(QEasingCurve::InOutQuad);
+    if (elapsedMs <= 0)
+        return 0;
+    if (elapsedMs < kFadeInMs)
+        return curve.valueForProgress(double(elapsedMs) / kFadeInMs);
+    if (elapsedMs <= kFadeOutDelayMs)
+        return 1;
+    if (elapsedMs < kGoneMs)
+        return 1 - curve.valueForProgress(double(elapsedMs - kFadeOutDelayMs) / kFadeOutMs);
+    return 0;
+}
