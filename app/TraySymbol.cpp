@@ -1,18 +1,23 @@
 #include "TraySymbol.h"
 
+#include "Symbols.h"
+#include "Theme.h"
+
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
+// Lit states in their warm or cool colour; the idle moon in a light grey. Panels are light or
+// dark, so each shape gets a dark rim that keeps it apart from a light panel while the fill
+// stands out on a dark one.
 QColor tint(const QString& symbol) {
     if (symbol == QLatin1String("flame.fill") || symbol == QLatin1String("flame"))
-        return QColor(0xff, 0x8a, 0x1f);
+        return Theme::color(ColorRole::Orange, true);
     if (symbol == QLatin1String("thermometer.sun"))
-        return QColor(0xff, 0x4d, 0x3a);
+        return Theme::color(ColorRole::Red, true);
     if (symbol == QLatin1String("snowflake"))
-        return QColor(0x3c, 0xc8, 0xf0);
-    return QColor(0xb8, 0xb8, 0xc0);
+        return Theme::color(ColorRole::Cyan, true);
+    return QColor(0xd8, 0xd8, 0xde);
 }
 
 QImage draw(const QString& symbol, int size) {
@@ -20,12 +25,17 @@ QImage draw(const QString& symbol, int size) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal margin = size / 8.0;
-    const QRectF box(margin, margin, size - 2 * margin, size - 2 * margin);
-    // A dark rim under a light fill keeps the shape readable on either panel colour.
-    painter.setPen(QPen(QColor(0, 0, 0, 150), qMax(1.0, size / 16.0)));
-    painter.setBrush(tint(symbol));
-    painter.drawEllipse(box);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const qreal rim = qMax(1.0, size / 24.0);
+    const QRectF box = QRectF(0, 0, size, size).adjusted(rim, rim, -rim, -rim);
+    const QColor rimColour(0, 0, 0, 170);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx || dy)
+                Symbols::draw(painter, box.translated(dx * rim, dy * rim), symbol, rimColour);
+        }
+    }
+    Symbols::draw(painter, box, symbol, tint(symbol));
     return image;
 }
 
