@@ -2,7 +2,12 @@
 
 #include "AwakeController.h"
 #include "DataDirectory.h"
+#include "DesktopHotKeys.h"
+#include "DesktopWindowCommands.h"
+#include "HeadlessWindowCommands.h"
 #include "URLCommand.h"
+
+#include <QGuiApplication>
 
 GlowmereApp::GlowmereApp(QObject* parent)
     : QObject(parent)
@@ -25,10 +30,20 @@ GlowmereApp::GlowmereApp(QObject* parent)
             &AwakeController::tick);
     m_thermalWatcher.start();
 
-    m_automation = std::make_unique<AutomationService>(*m_controller, m_windows);
+    const QString platform = QGuiApplication::platformName();
+    const bool hasDisplay = platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+    m_windows = hasDisplay ? std::unique_ptr<WindowCommands>(std::make_unique<DesktopWindowCommands>())
+                           : std::make_unique<HeadlessWindowCommands>();
+    m_automation = std::make_unique<AutomationService>(*m_controller, *m_windows);
+
+    // Launch step: the stored global shortcut.
+    m_hotKeys = makeDesktopHotKeys();
+    HotKeyCenter::install(m_hotKeys.get(), [this] { HotKeyCenter::toggle(*m_controller, *m_windows); });
+    HotKeyCenter::apply(currentGlobalShortcut(m_settings));
 }
 
 GlowmereApp::~GlowmereApp() {
+    HotKeyCenter::install(nullptr, {});
     AwakeController::setShared(nullptr);
     History::setShared(nullptr);
 }
@@ -39,5 +54,5 @@ void GlowmereApp::serveOn(QDBusConnection bus) {
 
 void GlowmereApp::openUrls(const QStringList& urls) {
     for (const QString& url : urls)
-        URLCommand::handle(url, *m_controller, m_windows);
+        URLCommand::handle(url, *m_controller, *m_windows);
 }

@@ -5,8 +5,8 @@
 #include "BootTimeTicker.h"
 #include "DesktopInhibitors.h"
 #include "DesktopNotifications.h"
-#include "HeadlessWindowCommands.h"
 #include "History.h"
+#include "HotKeyCenter.h"
 #include "Log.h"
 #include "SettingsStore.h"
 #include "StatusFile.h"
@@ -49,6 +49,7 @@ private:
     History m_history;
     std::unique_ptr<AwakeController> m_controller;
     ThermalWatcher m_thermalWatcher;
-    HeadlessWindowCommands m_windows;
+    std::unique_ptr<WindowCommands> m_windows;
+    std::unique_ptr<HotKeyRegistrar> m_hotKeys;
     std::unique_ptr<AutomationService> m_automation;
 };

@@ -1,6 +1,9 @@
 #include "ToggleHudPanel.h"
 
+#include "Shapes.h"
+#include "Theme.h"
 #include "ToggleHudRules.h"
+#include "Typography.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -11,11 +14,11 @@
 namespace {
 
 constexpr qreal kCornerRadius = 24;
+// How much of what lies behind shows through the translucent panel.
+constexpr qreal kMaterialOpacity = 0.86;
 
 QPainterPath panelShape(const QRectF& rect) {
-    QPainterPath path;
-    path.addRoundedRect(rect, kCornerRadius, kCornerRadius);
-    return path;
+    return Shapes::continuousRect(rect, kCornerRadius);
 }
 
 } // namespace
@@ -29,23 +32,17 @@ ToggleHudPanel::ToggleHudPanel(bool translucent)
     , m_detail(new QLabel(this)) {
     setObjectName(QStringLiteral("toggleHud"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_X11NetWmWindowTypeNotification);
     setAttribute(Qt::WA_TranslucentBackground, translucent);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(ToggleHudRules::kSize, ToggleHudRules::kSize);
 
     m_flame->setFixedSize(70, 100);
     m_title->setAlignment(Qt::AlignCenter);
-    QFont titleFont = font();
-    titleFont.setPixelSize(17);
-    titleFont.setWeight(QFont::DemiBold);
-    m_title->setFont(titleFont);
+    m_title->setFont(Typography::rounded(Typography::system(17, QFont::DemiBold)));
     m_detail->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_detail->setWordWrap(true);
-    QFont detailFont = font();
-    detailFont.setPixelSize(12);
-    m_detail->setFont(detailFont);
-    m_detail->setMaximumHeight(2 * QFontMetrics(detailFont).lineSpacing());
+    m_detail->setFont(Typography::font(TextStyle::Callout));
+    m_detail->setMaximumHeight(2 * QFontMetrics(m_detail->font()).lineSpacing());
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 18, 18, 18);
@@ -75,26 +72,29 @@ QString ToggleHudPanel::detail() const {
 }
 
 void ToggleHudPanel::applyColours() {
-    QPalette text = palette();
-    text.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
-    m_title->setPalette(text);
-    QPalette secondary = palette();
-    secondary.setColor(QPalette::WindowText, palette().color(QPalette::PlaceholderText));
-    m_detail->setPalette(secondary);
+    const auto colour = [this](QLabel* label, ColorRole role) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Theme::color(role, this));
+        label->setPalette(palette);
+    };
+    colour(m_title, ColorRole::PrimaryText);
+    colour(m_detail, ColorRole::SecondaryText);
 }
 
 void ToggleHudPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor fill = palette().color(QPalette::Window);
-    if (m_translucent)
-        fill.setAlphaF(0.82);
-    painter.fillPath(panelShape(rect()), fill);
+    const QRectF panel = rect();
+    painter.fillPath(panelShape(panel),
+                     Theme::color(ColorRole::WindowBackground, this, m_translucent ? kMaterialOpacity : 1.0));
+    Shapes::strokeInside(painter, panel, kCornerRadius, 0.5, Theme::color(ColorRole::Separator, this));
 }
 
 void ToggleHudPanel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange)
+    if (Theme::isSchemeChange(event)) {
         applyColours();
+        update();
+    }
     QWidget::changeEvent(event);
 }
 

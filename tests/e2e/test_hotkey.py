@@ -1,0 +1,220 @@
+'''End-to-end tests of the global hot key and its confirmation panel on a real X server.
+
+Each test starts its own Xvfb (the display number comes back through -displayfd, so parallel
+runs never collide) and the program on it, with the fixture of test_glowmere: a private session
+bus, mocked desktop services, a fake /sys and temporary XDG folders.
+'''
+
+import json
+import os
+import subprocess
+import time
+import unittest
+
+from Xlib import X, XK, display as xdisplay, error as xerror
+from Xlib.ext import xtest
+
+from test_glowmere import GlowmereTest, wait_for
+
+HUD_TITLES = ('Glowmere On', 'Glowmere Off')
+# Control, Alt (Mod1) and Super (Mod4) in Xvfb's default keymap.
+CTRL_ALT_SUPER = X.ControlMask | X.Mod1Mask | X.Mod4Mask
+
+
+def start_xvfb():
+    read, write = os.pipe()
+    server = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-nolisten', 'tcp',
+                               '-screen', '0', '1280x800x24'],
+                              pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        server.kill()
+        raise AssertionError('Xvfb did not start')
+    return server, ':' + number
+
+
+class HotKeyTest(GlowmereTest):
+    def setUp(self):
+        super().setUp()
+        self.xvfb, self.env['DISPLAY'] = start_xvfb()
+        del self.env['QT_QPA_PLATFORM']
+        self.x = xdisplay.Display(self.env['DISPLAY'])
+        self.root = self.x.screen().root
+
+    def tearDown(self):
+        super().tearDown()
+        self.x.close()
+        self.xvfb.terminate()
+        self.xvfb.wait()
+
+    # Helpers
+
+    def store_settings(self, values):
+        folder = os.path.join(self.env['XDG_CONFIG_HOME'], 'Glowmere')
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, 'settings.json'), 'w', encoding='utf-8') as file:
+            json.dump(values, file)
+
+    def press(self, keys='ctrl+alt+super+t'):
+        subprocess.run(['xdotool', 'key', keys], env=self.env, check=True)
+
+    def status_or_none(self):
+        try:
+            return self.status()
+        except (FileNotFoundError, json.JSONDecodeError):
+            return None
+
+    def hud(self):
+        '''The confirmation window: (window, title), or None while none is mapped.'''
+        for window in self.root.query_tree().children:
+            name = window.get_wm_name()
+            if name in HUD_TITLES and window.get_attributes().map_state == X.IsViewable:
+                return window, name
+        return None
+
+    def assert_hud(self, title):
+        window, shown = wait_for(self.hud, f'the panel saying {title}')
+        self.assertEqual(shown, title)
+        geometry = window.get_geometry()
+        self.assertEqual((geometry.x, geometry.y, geometry.width, geometry.height), (530, 436, 220, 220))
+        mapped = [child for child in self.root.query_tree().children
+                  if child.get_attributes().map_state == X.IsViewable]
+        self.assertEqual(mapped[-1], window, 'the panel is above every other window')
+        self.assertTrue(window.get_attributes().override_redirect, 'no window manager may give it focus')
+        state = window.get_full_property(self.x.intern_atom('_NET_WM_STATE'), X.AnyPropertyType)
+        self.assertIn(self.x.intern_atom('_NET_WM_STATE_ABOVE'), list(state.value))
+        self.assertFalse(window.get_wm_hints().input, 'it asks for no keyboard input')
+        self.assertNotEqual(self.x.get_input_focus().focus, window)
+        return window
+
+    def toggle_and_wait(self, active):
+        self.press()
+        return wait_for(lambda: (self.status_or_none() or {}).get('active') is active,
+                        f'status.json to say active {active}')
+
+    # The tests
+
+    def test_the_key_starts_and_stops_a_session_with_a_confirmation(self):
+        self.launch()
+        self.toggle_and_wait(True)
+        status = self.status()
+        self.assertEqual(status['minutesLeft'], 479, 'the default duration is 8 hours')
+        self.assert_hud('Glowmere On')
+        self.assertEqual(self.events()[-2:], [f'started until {self.events()[-2].split("until ")[1]}',
+                                              'level: screenAndSystem'])
+
+        self.toggle_and_wait(False)
+        self.assert_hud('Glowmere Off')
+        self.assertEqual(self.events()[-2:], ['stopped', 'level: off'])
+        # 1.6 s after the last toggle it fades out over 0.4 s and goes.
+        wait_for(lambda: self.hud() is None, 'the panel to go', timeout=5)
+
+    def test_the_key_starts_a_session_until_stopped_when_that_is_the_default(self):
+        self.store_settings({'defaultHours': 0})
+        self.launch()
+        self.toggle_and_wait(True)
+        self.assertNotIn('minutesLeft', self.status())
+        self.assertEqual(self.events()[-2], 'started indefinitely')
+        self.assert_hud('Glowmere On')
+
+    def test_the_toggle_url_shows_the_confirmation_too(self):
+        self.launch()
+        self.assertEqual(self.glowmere('glowmere://toggle').returncode, 0)
+        wait_for(lambda: (self.status_or_none() or {}).get('active') is True, 'the session')
+        self.assert_hud('Glowmere On')
+
+    def test_a_stored_other_choice_holds_that_key_only(self):
+        self.store_settings({'globalShortcut': 'ctrlOptT'})
+        self.launch()
+        self.press('ctrl+alt+super+t')
+        self.toggle_after('ctrl+alt+t')
+        self.assertEqual(self.events().count('level: screenAndSystem'), 1,
+                         'the unused combination did nothing')
+
+    def toggle_after(self, keys):
+        self.press(keys)
+        wait_for(lambda: (self.status_or_none() or {}).get('active') is True, f'{keys} to start a session')
+
+    def test_with_the_key_off_it_does_nothing(self):
+        self.store_settings({'globalShortcut': 'off'})
+        self.launch()
+        self.assert_inert()
+
+    def test_a_key_another_program_holds_leaves_the_program_running_and_the_key_inert(self):
+        other = xdisplay.Display(self.env['DISPLAY'])
+        keycode = other.keysym_to_keycode(XK.string_to_keysym('t'))
+        catcher = xerror.CatchError(xerror.BadAccess)
+        other.screen().root.grab_key(keycode, CTRL_ALT_SUPER, False, X.GrabModeAsync, X.GrabModeAsync,
+                                     onerror=catcher)
+        other.sync()
+        self.assertIsNone(catcher.get_error())
+        try:
+            self.launch()
+            self.press()
+            # The other program gets the key; Glowmere does not.
+            wait_for(lambda: any(other.next_event().type == X.KeyPress for _ in range(other.pending_events())),
+                     'the other program to get the key')
+            self.assert_inert()
+            self.assertIsNone(self.primary.poll(), 'the program keeps running')
+        finally:
+            other.close()
+
+    def assert_inert(self):
+        '''The key changes nothing: a later command is the first thing the program does.'''
+        self.press()
+        self.assertEqual(self.glowmere('glowmere://start?hours=1').returncode, 0)
+        wait_for(lambda: 'level: screenAndSystem' in self.events(), 'the URL command')
+        self.assertEqual(self.events()[0].split(' until ')[0], 'started')
+        self.assertEqual(self.events().count('level: screenAndSystem'), 1)
+        self.assertTrue(self.status()['active'])
+        self.assertIsNone(self.hud())
+
+    def wait_for_map(self, since):
+        '''Milliseconds from `since` to the MapNotify of a window on the root.'''
+        deadline = since + 10
+        while time.monotonic() < deadline:
+            if not self.x.pending_events():
+                time.sleep(0.001)
+                continue
+            event = self.x.next_event()
+            if event.type == X.MapNotify:
+                return (time.monotonic() - since) * 1000
+        raise AssertionError('no window was mapped')
+
+    def test_time_from_the_key_press_to_the_panel_on_screen(self):
+        '''Prints the time from pressing the key to the panel's window being mapped.'''
+        self.launch()
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.x.sync()
+        modifiers = [self.x.keysym_to_keycode(XK.string_to_keysym(name))
+                     for name in ('Control_L', 'Alt_L', 'Super_L')]
+        t = self.x.keysym_to_keycode(XK.string_to_keysym('t'))
+
+        figures = []
+        for attempt in range(6):
+            if attempt:
+                wait_for(lambda: self.hud() is None, 'the panel to go', timeout=5)
+            for keycode in modifiers:
+                xtest.fake_input(self.x, X.KeyPress, keycode)
+            self.x.sync()
+            while self.x.pending_events():
+                self.x.next_event()
+            pressed = time.monotonic()
+            xtest.fake_input(self.x, X.KeyPress, t)
+            self.x.sync()
+            figures.append(self.wait_for_map(pressed))
+            self.assertIsNotNone(self.hud(), 'the window mapped is the panel')
+            xtest.fake_input(self.x, X.KeyRelease, t)
+            for keycode in reversed(modifiers):
+                xtest.fake_input(self.x, X.KeyRelease, keycode)
+            self.x.sync()
+        later = sorted(figures[1:])
+        print(f'\nkey press to panel mapped: first {figures[0]:.1f} ms (creates the panel); '
+              f'then median {later[len(later) // 2]:.1f} ms, range {later[0]:.1f} to {later[-1]:.1f} ms',
+              flush=True)
+
+
+if __name__ == '__main__':
+    unittest.main()
