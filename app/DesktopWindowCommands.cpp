@@ -1,5 +1,6 @@
 #include "DesktopWindowCommands.h"
 
+#include "Shell.h"
 #include "ToggleHUD.h"
 #include "X11HotKeys.h"
 
@@ -33,8 +34,31 @@ bool windowsAreComposited() {
 
 } // namespace
 
-DesktopWindowCommands::DesktopWindowCommands() = default;
+DesktopWindowCommands::DesktopWindowCommands(Shell& shell)
+    : m_shell(shell) {}
+
 DesktopWindowCommands::~DesktopWindowCommands() = default;
+
+void DesktopWindowCommands::activate() {
+    m_shell.activate();
+}
+
+void DesktopWindowCommands::reopen() {
+    m_shell.openMainWindow();
+}
+
+void DesktopWindowCommands::showWelcome() {
+    m_shell.showWelcome();
+}
+
+void DesktopWindowCommands::openSettings() {
+    if (m_shell.mainWindow())
+        m_shell.openSettings();
+}
+
+void DesktopWindowCommands::showMainWindow(const std::optional<QString>&) {
+    m_shell.raiseMainWindow();
+}
 
 void DesktopWindowCommands::showToggleConfirmation(const AwakeController& controller) {
     if (!m_hud)

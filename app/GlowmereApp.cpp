@@ -5,6 +5,8 @@
 #include "DesktopHotKeys.h"
 #include "DesktopWindowCommands.h"
 #include "HeadlessWindowCommands.h"
+#include "LaunchPlan.h"
+#include "Shell.h"
 #include "URLCommand.h"
 
 #include <QGuiApplication>
@@ -32,18 +34,32 @@ GlowmereApp::GlowmereApp(QObject* parent)
 
     const QString platform = QGuiApplication::platformName();
     const bool hasDisplay = platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-    m_windows = hasDisplay ? std::unique_ptr<WindowCommands>(std::make_unique<DesktopWindowCommands>())
-                           : std::make_unique<HeadlessWindowCommands>();
+    if (hasDisplay) {
+        m_shell = std::make_unique<Shell>(*m_controller, m_settings, QDBusConnection::sessionBus());
+        m_windows = std::make_unique<DesktopWindowCommands>(*m_shell);
+    } else {
+        m_windows = std::make_unique<HeadlessWindowCommands>();
+    }
     m_automation = std::make_unique<AutomationService>(*m_controller, *m_windows);
 
-    // Launch step: the stored global shortcut.
     m_hotKeys = makeDesktopHotKeys();
     HotKeyCenter::install(m_hotKeys.get(), [this] { HotKeyCenter::toggle(*m_controller, *m_windows); });
+}
+
+void GlowmereApp::launch(bool atLogin) {
+    const LaunchPlan plan = planLaunch(m_settings, atLogin);
+    if (m_shell)
+        m_shell->presence().apply(plan.presence);
     HotKeyCenter::apply(currentGlobalShortcut(m_settings));
+    if (m_shell)
+        m_shell->openLaunchWindows(plan);
 }
 
 GlowmereApp::~GlowmereApp() {
     HotKeyCenter::install(nullptr, {});
+    m_automation.reset();
+    m_windows.reset();
+    m_shell.reset();
     AwakeController::setShared(nullptr);
     History::setShared(nullptr);
 }

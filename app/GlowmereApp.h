@@ -20,6 +20,7 @@
 #include <memory>
 
 class AwakeController;
+class Shell;
 
 // The running program: the shared controller and history wired to the real Linux adapters, the
 // thermal watcher, and the automation interface. Main thread only.
@@ -32,6 +33,13 @@ public:
 
     // Exports the automation interface on `bus`, whose name this process owns.
     void serveOn(QDBusConnection bus);
+
+    // The launch steps: where the program shows itself, the stored global shortcut, then the
+    // windows a launch opens (none after a login launch, `glowmere --login`).
+    void launch(bool atLogin);
+
+    // The desktop side; nothing without a display.
+    Shell* shell() const { return m_shell.get(); }
 
     // Handles glowmere:// URLs in order, as if a second process had handed them over.
     void openUrls(const QStringList& urls);
@@ -49,6 +57,7 @@ private:
     History m_history;
     std::unique_ptr<AwakeController> m_controller;
     ThermalWatcher m_thermalWatcher;
+    std::unique_ptr<Shell> m_shell;
     std::unique_ptr<WindowCommands> m_windows;
     std::unique_ptr<HotKeyRegistrar> m_hotKeys;
     std::unique_ptr<AutomationService> m_automation;

@@ -18,6 +18,9 @@ public:
 
     explicit PanelWindow(ContentFactory content, QWidget* parent = nullptr);
 
+    // Replaces what the next first open builds; content already built stays.
+    void setContentFactory(ContentFactory content) { m_factory = std::move(content); }
+
     // Opens the panel at `point` (screen coordinates; a null point: at the pointer), or closes it
     // when it is open. A click on the tray item that has just taken the focus away and closed the
     // panel does not open it again.

@@ -31,12 +31,17 @@ int usage(const CommandLine::Usage& usage) {
 int launch(QApplication& app, const CommandLine::Launch& launch) {
     SingleInstance instance;
     const SingleInstance::Role role = instance.claim();
-    if (role == SingleInstance::Role::Secondary)
+    if (role == SingleInstance::Role::Secondary) {
+        // At login the one already running is all the desktop wants; it should not come forward.
+        if (launch.atLogin && launch.urls.isEmpty())
+            return 0;
         return instance.handOver(launch.urls) ? 0 : 1;
+    }
 
     GlowmereApp glowmere;
     if (role == SingleInstance::Role::Primary)
         glowmere.serveOn(QDBusConnection::sessionBus());
+    glowmere.launch(launch.atLogin);
     UnixSignals unixSignals;
     QObject::connect(&unixSignals, &UnixSignals::quitRequested, &app, &QCoreApplication::quit);
     QTimer::singleShot(0, &glowmere, [&glowmere, urls = launch.urls] { glowmere.openUrls(urls); });
