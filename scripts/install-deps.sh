@@ -9,7 +9,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     dbus dbus-x11 python3-dbusmock python3-gi umockdev gir1.2-umockdev-1.0
-    xvfb xauth xdotool at-spi2-core python3-pyatspi python3-xlib
+    xvfb xauth xdotool at-spi2-core python3-pyatspi
+    desktop-file-utils appstream file python3-xlib
 )
 
 missing=()
