@@ -6,6 +6,7 @@
 #include "DesktopWindowCommands.h"
 #include "HeadlessWindowCommands.h"
 #include "LaunchPlan.h"
+#include "SettingsWindow.h"
 #include "Shell.h"
 #include "URLCommand.h"
 
@@ -44,6 +45,22 @@ GlowmereApp::GlowmereApp(QObject* parent)
 
     m_hotKeys = makeDesktopHotKeys();
     HotKeyCenter::install(m_hotKeys.get(), [this] { HotKeyCenter::toggle(*m_controller, *m_windows); });
+
+    if (m_shell)
+        m_shell->setSettingsWindowFactory([this] { return makeSettingsWindow(); });
+}
+
+QWidget* GlowmereApp::makeSettingsWindow() {
+    SettingsWindow::Hooks hooks;
+    hooks.applyPresence = [this](AppPresence presence) { m_shell->presence().apply(presence); };
+    for (GlobalShortcut shortcut : allGlobalShortcuts)
+        hooks.shortcuts.emplace_back(rawValue(shortcut), label(shortcut));
+    hooks.canHoldShortcut = m_hotKeys && m_hotKeys->canRegister();
+    hooks.applyShortcut = [](const QString& raw) {
+        HotKeyCenter::apply(globalShortcutFromRaw(raw).value_or(GlobalShortcut::Off));
+    };
+    hooks.requestNotificationPermission = [this] { m_notifications.requestPermission(); };
+    return new SettingsWindow(*m_controller, m_settings, m_autostart, std::move(hooks));
 }
 
 void GlowmereApp::launch(bool atLogin) {

@@ -13,6 +13,7 @@
 #include "SysfsPowerSource.h"
 #include "SystemClock.h"
 #include "ThermalWatcher.h"
+#include "XdgAutostart.h"
 
 #include <QObject>
 #include <QStringList>
@@ -20,6 +21,7 @@
 #include <memory>
 
 class AwakeController;
+class QWidget;
 class Shell;
 
 // The running program: the shared controller and history wired to the real Linux adapters, the
@@ -45,6 +47,8 @@ public:
     void openUrls(const QStringList& urls);
 
 private:
+    QWidget* makeSettingsWindow();
+
     SystemClock m_clock;
     SettingsStore m_settings;
     SysfsPowerSource m_power;
@@ -57,6 +61,7 @@ private:
     History m_history;
     std::unique_ptr<AwakeController> m_controller;
     ThermalWatcher m_thermalWatcher;
+    XdgAutostart m_autostart;
     std::unique_ptr<Shell> m_shell;
     std::unique_ptr<WindowCommands> m_windows;
     std::unique_ptr<HotKeyRegistrar> m_hotKeys;

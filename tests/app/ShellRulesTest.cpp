@@ -1,6 +1,8 @@
+#include "AutomationService.h"
 #include "LaunchPlan.h"
 #include "MenuBarLabel.h"
 #include "SessionCommands.h"
+#include "SettingsRules.h"
 #include "ShellFixture.h"
 
 #include <gtest/gtest.h>
@@ -289,4 +291,11 @@ TEST(PanelPlacement, NextToThePointAndKeptOnScreen) {
     const QRect small(0, 0, 300, 400);
     EXPECT_EQ(PanelWindow::placement({150, 10}, size, small).topLeft(), QPoint(0, 0))
         << "larger than the screen";
+}
+
+TEST(AutomationCommands, NameTheBusTheProgramServes) {
+    const AutomationCommands commands = automationCommands();
+    ASSERT_EQ(commands.bus.size(), 1u);
+    EXPECT_EQ(commands.bus.front().text, AutomationService::busName);
+    EXPECT_TRUE(commands.bus.front().meaning.contains(AutomationService::objectPath));
 }

@@ -2,11 +2,16 @@
 #include "Screenshots.h"
 
 #include "AppIcon.h"
+#include "AwakeController.h"
+#include "Fakes.h"
+#include "LoginItem.h"
 #include "SettingsStore.h"
+#include "SettingsWindow.h"
 #include "TraySymbol.h"
 #include "WelcomeWindow.h"
 
 #include <QPainter>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -52,4 +57,30 @@ GLOWMERE_SCREENSHOTS(welcome) {
     WelcomeWindow welcome(settings);
     welcome.show();
     shots.save(*welcome.window(), "welcome");
+}
+
+namespace {
+
+class NoLoginItem : public LoginItem {
+public:
+    bool isEnabled() const override { return false; }
+    bool setEnabled(bool) override { return false; }
+};
+
+} // namespace
+
+GLOWMERE_SCREENSHOTS(settings) {
+    QTemporaryDir dir;
+    SettingsStore settings(dir.filePath("settings.json"));
+    FakePorts ports;
+    AwakeController controller(settings, ports.ports());
+    NoLoginItem login;
+    SettingsWindow::Hooks hooks;
+    hooks.shortcuts = {{"off", "None"}, {"ctrlOptCmdT", "Ctrl+Alt+Super+T"}, {"ctrlOptT", "Ctrl+Alt+T"}};
+    SettingsWindow window(controller, settings, login, hooks);
+    window.adjustSize();
+    shots.save(window, "settings-general");
+    window.tabs()->setCurrentIndex(1);
+    window.adjustSize();
+    shots.save(window, "settings-heat");
 }
