@@ -2,6 +2,7 @@
 
 #include "Shell.h"
 #include "ToggleHUD.h"
+#include "WindowSignals.h"
 #include "X11HotKeys.h"
 
 #include <QGuiApplication>
@@ -52,12 +53,14 @@ void DesktopWindowCommands::showWelcome() {
 }
 
 void DesktopWindowCommands::openSettings() {
-    if (m_shell.mainWindow())
-        m_shell.openSettings();
+    // The main window opens the settings when it hears this; without one nothing happens.
+    emit WindowSignals::instance().glowmereOpenSettings();
 }
 
-void DesktopWindowCommands::showMainWindow(const std::optional<QString>&) {
+void DesktopWindowCommands::showMainWindow(const std::optional<QString>& pane) {
     m_shell.raiseMainWindow();
+    if (pane)
+        emit WindowSignals::instance().glowmereShowPane(*pane);
 }
 
 void DesktopWindowCommands::showToggleConfirmation(const AwakeController& controller) {

@@ -17,7 +17,7 @@ public:
     void activate() override;
     void reopen() override;
     void showWelcome() override;
-    // Opens the settings window while a main window exists.
+    // Asks the main window to open the settings window; nothing happens without one.
     void openSettings() override;
     void showMainWindow(const std::optional<QString>& pane) override;
     // Shows the toggle HUD, created on first use.

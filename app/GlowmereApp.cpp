@@ -6,6 +6,8 @@
 #include "DesktopWindowCommands.h"
 #include "HeadlessWindowCommands.h"
 #include "LaunchPlan.h"
+#include "MainWindow.h"
+#include "MenuPanel.h"
 #include "SettingsWindow.h"
 #include "Shell.h"
 #include "URLCommand.h"
@@ -46,8 +48,27 @@ GlowmereApp::GlowmereApp(QObject* parent)
     m_hotKeys = makeDesktopHotKeys();
     HotKeyCenter::install(m_hotKeys.get(), [this] { HotKeyCenter::toggle(*m_controller, *m_windows); });
 
-    if (m_shell)
+    if (m_shell) {
         m_shell->setSettingsWindowFactory([this] { return makeSettingsWindow(); });
+        m_shell->setMainWindowFactory([this] {
+            auto* window = new MainWindow(*m_controller, m_history, m_settings);
+            connect(window, &MainWindow::settingsRequested, m_shell.get(), &Shell::openSettings);
+            return window;
+        });
+        m_shell->setPanelContent([this](QWidget* parent) {
+            auto* panel = new MenuPanel(*m_controller, m_history, parent);
+            connect(panel, &MenuPanel::openMainWindowRequested, m_shell.get(), [this] {
+                m_shell->panel().close();
+                m_shell->openMainWindow();
+            });
+            connect(panel, &MenuPanel::openSettingsRequested, m_shell.get(), [this] {
+                m_shell->panel().close();
+                m_shell->openSettings();
+            });
+            connect(panel, &MenuPanel::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            return panel;
+        });
+    }
 }
 
 QWidget* GlowmereApp::makeSettingsWindow() {

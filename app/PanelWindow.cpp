@@ -53,6 +53,9 @@ void PanelWindow::openAt(QPoint point) {
     show();
     raise();
     activateWindow();
+    // The panel's keys answer while the focus is in it.
+    if (m_content)
+        m_content->setFocus(Qt::PopupFocusReason);
     emit opened();
 }
 

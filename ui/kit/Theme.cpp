@@ -34,6 +34,19 @@ constexpr Pair kTable[] = {
 };
 static_assert(std::size(kTable) == static_cast<size_t>(ColorRole::SecondaryBackground) + 1);
 
+// The named colours (Orange to Blue) in light appearance for areas; dark appearance uses the text
+// table, which is vivid already.
+constexpr QRgb kLightFills[] = {
+    0xffff9422, // Orange
+    0xffffc91a, // Yellow
+    0xff38b0e8, // Cyan
+    0xff2fb3c4, // Teal
+    0xffff4236, // Red
+    0xff36c45a, // Green
+    0xff5a57d8, // Indigo
+    0xff0a7cff, // Blue
+};
+
 double channel(double c) {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
@@ -63,6 +76,17 @@ bool isDark(const QWidget* widget) {
 QColor color(ColorRole role, bool dark) {
     const Pair& pair = kTable[static_cast<int>(role)];
     return QColor::fromRgba(dark ? pair.dark : pair.light);
+}
+
+QColor fillColor(ColorRole role, bool dark) {
+    const auto index = static_cast<size_t>(role);
+    if (dark || index >= std::size(kLightFills))
+        return color(role, dark);
+    return QColor::fromRgba(kLightFills[index]);
+}
+
+QColor fillColor(ColorRole role, const QWidget* widget, qreal opacity) {
+    return withOpacity(fillColor(role, isDark(widget)), opacity);
 }
 
 QColor color(ColorRole role, const QWidget* widget) {

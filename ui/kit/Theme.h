@@ -38,6 +38,11 @@ bool isDark(const QWidget* widget);
 // The table value of `role` for the appearance.
 QColor color(ColorRole role, bool dark);
 
+// The named colours for areas rather than text (glows, tinted backgrounds, tracks): as vivid as
+// the desktop's usual hues in both appearances. Roles that are not named colours give color().
+QColor fillColor(ColorRole role, bool dark);
+QColor fillColor(ColorRole role, const QWidget* widget, qreal opacity = 1.0);
+
 // The value of `role` for `widget`'s palette. The accent follows the palette's highlight colour,
 // darkened or lightened as far as needed to read as text on both backgrounds.
 QColor color(ColorRole role, const QWidget* widget);

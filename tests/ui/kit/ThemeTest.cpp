@@ -80,6 +80,18 @@ TEST(Theme, AReadableHighlightIsTakenAsIs) {
     EXPECT_EQ(Theme::accent(palette), QColor(0x1a, 0x5f, 0xb4));
 }
 
+TEST(Theme, FillsAreVividNamedColoursAndPlainRolesOtherwise) {
+    for (int role = 0; role <= int(ColorRole::Blue); ++role) {
+        const QColor fill = Theme::fillColor(ColorRole(role), false);
+        EXPECT_GT(fill.hsvSaturationF(), 0.55) << role;
+        EXPECT_GT(fill.valueF(), Theme::color(ColorRole(role), false).valueF())
+            << "brighter than the text colour";
+        EXPECT_EQ(Theme::fillColor(ColorRole(role), true), Theme::color(ColorRole(role), true));
+    }
+    EXPECT_EQ(Theme::fillColor(ColorRole::SecondaryText, false),
+              Theme::color(ColorRole::SecondaryText, false));
+}
+
 TEST(Theme, OpacityScalesAlpha) {
     QWidget widget;
     widget.setPalette(Theme::palette(false));

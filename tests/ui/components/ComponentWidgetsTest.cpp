@@ -1,0 +1,165 @@
+#include "Accessibility.h"
+#include "Card.h"
+#include "CardHeader.h"
+#include "SaveRow.h"
+#include "SaveText.h"
+#include "StatTile.h"
+#include "TemperatureBar.h"
+#include "ThermalMeter.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The accessible names of `widget` and everything in it that assistive technology is shown. The
+// widget must be shown: hidden widgets are invisible to assistive technology.
+QStringList accessibleTexts(QWidget* widget) {
+    QStringList texts;
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+    if (!node || node->state().invisible)
+        return texts;
+    if (!node->text(QAccessible::Name).isEmpty())
+        texts << node->text(QAccessible::Name);
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        texts << accessibleTexts(child);
+    return texts;
+}
+
+TEST(CardWidget, InsetsItsContentByThePadding) {
+    Card card(18, new QLabel(QStringLiteral("Inside")));
+    card.resize(300, 100);
+    card.show();
+    EXPECT_EQ(card.content()->geometry(), QRect(18, 18, 300 - 36, 100 - 36));
+}
+
+TEST(CardHeaderWidget, ReadsItsTitleAndKeepsTheIconOutOfTheTree) {
+    CardHeader header(QStringLiteral("Temperature"), QStringLiteral("thermometer.medium"), ColorRole::Red);
+    header.show();
+    EXPECT_EQ(header.title(), QStringLiteral("Temperature"));
+    EXPECT_EQ(accessibleTexts(&header), QStringList{QStringLiteral("Temperature")});
+    header.setTint(ColorRole::SecondaryText);
+    EXPECT_EQ(header.tint(), ColorRole::SecondaryText);
+}
+
+TEST(StatTileWidget, ShowsValueAndLabelToEveryone) {
+    StatTile tile(QStringLiteral("12h 5m"), QStringLiteral("Kept awake"), QStringLiteral("bolt.fill"),
+                  ColorRole::Orange);
+    tile.show();
+    EXPECT_EQ(tile.value(), QStringLiteral("12h 5m"));
+    EXPECT_EQ(tile.label(), QStringLiteral("Kept awake"));
+    EXPECT_EQ(accessibleTexts(&tile), (QStringList{QStringLiteral("12h 5m"), QStringLiteral("Kept awake")}));
+    tile.setValue(QStringLiteral("12h 6m"));
+    EXPECT_EQ(tile.value(), QStringLiteral("12h 6m"));
+}
+
+TEST(StatTileWidget, ShrinksALongValueToSeventyPercentBeforeCuttingIt) {
+    const QString value = QStringLiteral("1,234,567 h");
+    StatTile tile(value, QStringLiteral("Kept awake"), QStringLiteral("bolt.fill"), ColorRole::Orange);
+    tile.resize(400, 140);
+    tile.show();
+    const qreal full =
+        tile.valueFont().pixelSize() > 0 ? tile.valueFont().pixelSize() : tile.valueFont().pointSizeF();
+    const int naturalWidth = QFontMetrics(tile.valueFont()).horizontalAdvance(value);
+
+    // A little too narrow: smaller, but above the floor.
+    tile.resize(naturalWidth * 9 / 10 + 32, 140);
+    const qreal shrunk =
+        tile.valueFont().pixelSize() > 0 ? tile.valueFont().pixelSize() : tile.valueFont().pointSizeF();
+    EXPECT_LT(shrunk, full);
+    EXPECT_GT(shrunk, full * 0.7);
+
+    // Far too narrow: 70 % and no less.
+    tile.resize(naturalWidth / 3 + 32, 140);
+    const QFont floor = tile.valueFont();
+    const qreal smallest = floor.pixelSize() > 0 ? floor.pixelSize() : floor.pointSizeF();
+    EXPECT_NEAR(smallest, full * 0.7, 1.0);
+}
+
+TEST(TemperatureBarWidget, DrawsNoKnobWithoutATemperature) {
+    TemperatureBar bar(std::nullopt, 38, 42, 47);
+    bar.resize(330, bar.sizeHint().height());
+    EXPECT_FALSE(bar.knobX());
+}
+
+TEST(TemperatureBarWidget, HoldsTheKnobAtTheEndsOfTheTrack) {
+    TemperatureBar bar(55, 38, 42, 47);
+    bar.resize(330, bar.sizeHint().height());
+    bar.show();
+    EXPECT_DOUBLE_EQ(*bar.knobX(), bar.trackRect().width());
+    bar.hide();
+    bar.setTemperature(15);
+    EXPECT_DOUBLE_EQ(*bar.knobX(), 0);
+}
+
+TEST(TemperatureBarWidget, SpringsToANewTemperatureOnlyWhileShown) {
+    TemperatureBar bar(30, 38, 42, 47);
+    bar.resize(330, bar.sizeHint().height());
+    bar.show();
+    bar.setTemperature(45);
+    // Still on its way: the spring has only just started.
+    EXPECT_LT(*bar.knobX(), TemperatureBarRules::x(45, bar.trackRect().width()));
+    bar.hide();
+    EXPECT_DOUBLE_EQ(*bar.knobX(), TemperatureBarRules::x(45, bar.trackRect().width()));
+}
+
+TEST(Accessibility, LeavesTheBarAndTheMeterOut) {
+    TemperatureBar bar(35, 38, 42, 47);
+    ThermalMeter meter(2);
+    bar.show();
+    meter.show();
+    for (QWidget* widget : {static_cast<QWidget*>(&bar), static_cast<QWidget*>(&meter)}) {
+        EXPECT_TRUE(Accessibility::isHidden(widget));
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_TRUE(node);
+        EXPECT_TRUE(node->state().invisible);
+        EXPECT_EQ(node->role(), QAccessible::NoRole);
+    }
+}
+
+History::Save save(History::Save::Severity severity) {
+    History::Save save;
+    save.start = QDateTime(QDate(2025, 3, 14), QTime(14, 4), Qt::LocalTime);
+    save.end = save.start.addSecs(12 * 60);
+    save.severity = severity;
+    save.tempC = 43.4;
+    save.thermal = 2;
+    save.charging = true;
+    return save;
+}
+
+TEST(SaveRowWidget, TheOverviewsRowCarriesTheLatestLine) {
+    const History::Save shown = save(History::Save::Severity::Screen);
+    SaveRow emphasized(shown, true);
+    emphasized.show();
+    const QStringList expected{QStringLiteral("Rested your screen to cool off"), SaveText::body(shown),
+                               QStringLiteral("Friday, Mar 14, 2:04 PM")};
+    EXPECT_EQ(emphasized.texts(), QStringList{QStringLiteral("Latest heat save")} + expected);
+    EXPECT_EQ(accessibleTexts(&emphasized), QStringList{QStringLiteral("Latest heat save")} + expected);
+
+    SaveRow plain(shown, false);
+    plain.show();
+    EXPECT_EQ(plain.texts(), expected);
+    EXPECT_EQ(accessibleTexts(&plain), expected);
+}
+
+TEST(SaveRowWidget, FollowsANewSave) {
+    SaveRow row(save(History::Save::Severity::Screen), true);
+    const History::Save cooled = save(History::Save::Severity::CooledDown);
+    row.setSave(cooled);
+    EXPECT_EQ(row.texts().at(1), QStringLiteral("Cooled your Mac down"));
+    EXPECT_EQ(row.texts().at(2), SaveText::body(cooled));
+}
+
+TEST(SaveRowWidget, WrapsTheSentenceInsteadOfCuttingIt) {
+    SaveRow row(save(History::Save::Severity::CooledDown), false);
+    row.resize(600, row.heightForWidth(600));
+    const int wide = row.heightForWidth(600);
+    const int narrow = row.heightForWidth(260);
+    EXPECT_GT(narrow, wide);
+}
+
+} // namespace

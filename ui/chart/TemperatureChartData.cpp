@@ -1,0 +1,116 @@
+#include "TemperatureChartData.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace TemperatureChart {
+
+namespace {
+
+constexpr double msecsPerHour = 3600.0 * 1000.0;
+constexpr int wantedTimeMarks = 6;
+
+// The smallest step whose marks across `span` stay at about six.
+int markStep(double span, std::initializer_list<int> steps) {
+    for (const int step : steps) {
+        if (span / step <= wantedTimeMarks + 1)
+            return step;
+    }
+    return *(steps.end() - 1);
+}
+
+// The locale's short time without its minutes (and the seconds of the C locale): "h AP" in English,
+// "HH" in German.
+QString hourFormat(const QLocale& locale) {
+    static const QRegularExpression minutes(QStringLiteral("[:.]?[ms]+"));
+    return locale.timeFormat(QLocale::ShortFormat).remove(minutes).trimmed();
+}
+
+} // namespace
+
+TemperatureChartData data(const History& history, double hours, const QDateTime& now) {
+    TemperatureChartData data;
+    data.now = now.toMSecsSinceEpoch();
+    data.windowStart = data.now - static_cast<qint64>(hours * msecsPerHour);
+    const QDateTime windowStart = QDateTime::fromMSecsSinceEpoch(data.windowStart, Qt::UTC);
+
+    for (const History::Sample& sample : history.samples(windowStart)) {
+        if (sample.tempC)
+            data.temperatures.append(
+                QPointF(static_cast<double>(sample.date.toMSecsSinceEpoch()), *sample.tempC));
+    }
+    for (const History::Session& session : history.visibleSessions()) {
+        const qint64 end = session.effectiveEnd(now).toMSecsSinceEpoch();
+        if (end > data.windowStart)
+            data.awakeBands.append({std::max(session.start.toMSecsSinceEpoch(), data.windowStart), end});
+    }
+    data.yMax = yMax(data.temperatures);
+    return data;
+}
+
+double yMax(const QList<QPointF>& temperatures) {
+    constexpr double lowest = 48;
+    if (temperatures.isEmpty())
+        return lowest;
+    const auto hottest = std::max_element(temperatures.begin(), temperatures.end(),
+                                          [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+    return std::max(lowest, hottest->y() + 2);
+}
+
+QList<Mark> temperatureMarks(double yMax) {
+    QList<Mark> marks;
+    for (double value = yMin; value <= yMax; value += yStep)
+        marks.append({value, QString::number(static_cast<int>(value)) + u'°'});
+    return marks;
+}
+
+TimeLabelKind timeLabelKind(double hours) {
+    return hours <= 24 ? TimeLabelKind::HourOfDay : TimeLabelKind::WeekdayAndDay;
+}
+
+QList<Mark> timeMarks(qint64 windowStart, qint64 now, double hours, const QLocale& locale) {
+    QList<Mark> marks;
+    const auto add = [&](const QDateTime& time, const QString& label) {
+        const qint64 at = time.toMSecsSinceEpoch();
+        // The window start stays unmarked: a whole day would otherwise name the same hour twice.
+        if (at > windowStart && at <= now)
+            marks.append({static_cast<double>(at), label});
+    };
+    const QDateTime first = QDateTime::fromMSecsSinceEpoch(windowStart).toLocalTime();
+    const QDateTime last = QDateTime::fromMSecsSinceEpoch(now).toLocalTime();
+
+    if (timeLabelKind(hours) == TimeLabelKind::HourOfDay) {
+        const int step = markStep(hours, {1, 2, 3, 4, 6, 12});
+        const QString format = hourFormat(locale);
+        // Hour by hour, so that a change to or from summer time keeps the marks on whole hours.
+        for (QDateTime hour(first.date(), QTime(first.time().hour(), 0)); hour <= last;
+             hour = hour.addSecs(3600)) {
+            if (hour.time().hour() % step == 0)
+                add(hour, locale.toString(hour.time(), format));
+        }
+    } else {
+        const int step = markStep(hours / 24, {1, 2, 3, 7, 14, 28});
+        for (QDate day = first.date(); day <= last.date(); day = day.addDays(1)) {
+            if (day.toJulianDay() % step == 0)
+                add(day.startOfDay(), locale.toString(day, QStringLiteral("ddd d")));
+        }
+    }
+    return marks;
+}
+
+QString windowCaption(double hours) {
+    return QStringLiteral("Last %1 hours").arg(static_cast<qint64>(std::trunc(hours)));
+}
+
+double guardTemperature(HeatSensitivity sensitivity) {
+    return thresholds(sensitivity).screenRest;
+}
+
+QString guardAnnotation(HeatSensitivity sensitivity) {
+    return QStringLiteral("Heat guard %1°").arg(thresholds(sensitivity).screenRest);
+}
+
+} // namespace TemperatureChart

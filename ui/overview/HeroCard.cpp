@@ -1,0 +1,171 @@
+#include "HeroCard.h"
+
+#include "AwakeController.h"
+#include "Controls.h"
+#include "FlameView.h"
+#include "NumericText.h"
+#include "OverviewPresentation.h"
+#include "Shapes.h"
+#include "Theme.h"
+#include "TintColor.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace OverviewPresentation;
+
+HeroCard::HeroCard(AwakeController& controller, QWidget* parent)
+    : QWidget(parent)
+    , m_controller(controller) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(28 + 8, 28, 28, 28);
+    layout->setSpacing(32);
+    m_flame = new FlameView(this);
+    m_flame->setFixedSize(118, 168);
+    layout->addWidget(m_flame, 0, Qt::AlignVCenter);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(8);
+    m_eyebrow =
+        new TintLabel(Typography::font(TextStyle::Caption, QFont::DemiBold), ViewTint::Secondary, this);
+    m_eyebrow->setEyebrowStyle(0.6);
+    column->addWidget(m_eyebrow);
+
+    auto* time = new QVBoxLayout;
+    time->setSpacing(4);
+    m_bigLine = new NumericText(this);
+    m_bigLine->setFont(roundedDigits(46, QFont::DemiBold));
+    m_detail = new TintLabel(Typography::font(TextStyle::Title3), ViewTint::Secondary, this);
+    m_progressGap = new QWidget(this);
+    m_progressGap->setFixedHeight(2);
+    m_progress = new ThinProgressBar(5, this);
+    m_progress->setMaximumWidth(380);
+    m_progress->setAccessibleName(QStringLiteral("Session progress"));
+    time->addWidget(m_bigLine);
+    time->addWidget(m_detail);
+    time->addWidget(m_progressGap);
+    time->addWidget(m_progress);
+    column->addLayout(time);
+
+    m_controls = new QStackedWidget(this);
+    m_idle = buildIdleControls();
+    m_active = buildActiveControls();
+    m_controls->addWidget(m_idle);
+    m_controls->addWidget(m_active);
+    m_controls->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    column->addSpacing(10);
+    column->addWidget(m_controls);
+    layout->addLayout(column, 1);
+
+    for (auto signal : {&AwakeController::isActiveChanged, &AwakeController::startDateChanged,
+                        &AwakeController::endDateChanged, &AwakeController::levelChanged,
+                        &AwakeController::heatBackoffChanged, &AwakeController::sensitivityChanged,
+                        &AwakeController::defaultHoursChanged})
+        connect(&m_controller, signal, this, &HeroCard::refresh);
+    m_clock = new ShownTimer(this, 1000);
+    connect(m_clock, &ShownTimer::timeout, this, &HeroCard::refreshClock);
+    refresh();
+}
+
+QWidget* HeroCard::buildIdleControls() {
+    auto* idle = new QWidget(this);
+    auto* layout = new QHBoxLayout(idle);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    QStringList labels;
+    for (DurationOption option : allDurationOptions)
+        labels << shortLabel(option);
+    m_duration = new SegmentedPicker(QStringLiteral("Duration"), labels, idle);
+    m_duration->setFixedWidth(270);
+    connect(m_duration, &SegmentedPicker::picked, this,
+            [this](int index) { m_controller.setDefaultHours(rawValue(allDurationOptions[index])); });
+    auto* keepAwake = new PillButton(QStringLiteral("Keep Awake"), {}, true, 96, idle);
+    const auto start = [this] { m_controller.start(m_controller.defaultHours()); };
+    connect(keepAwake, &QAbstractButton::clicked, this, start);
+    // Return is the default action while the idle controls show.
+    m_return = new QShortcut(QKeySequence(Qt::Key_Return), keepAwake, start);
+    m_return->setContext(Qt::WindowShortcut);
+    auto* enter = new QShortcut(QKeySequence(Qt::Key_Enter), keepAwake, start);
+    enter->setContext(Qt::WindowShortcut);
+    layout->addWidget(m_duration);
+    layout->addWidget(keepAwake);
+    layout->addStretch(1);
+    return idle;
+}
+
+QWidget* HeroCard::buildActiveControls() {
+    auto* active = new QWidget(this);
+    auto* layout = new QHBoxLayout(active);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    auto* stop = new PillButton(QStringLiteral("Stop"), {}, false, 70, active);
+    connect(stop, &QAbstractButton::clicked, this, [this] { m_controller.stop(QStringLiteral("stopped")); });
+    m_extend = new PillButton(QStringLiteral("1 Hour"), QStringLiteral("plus"), false, 0, active);
+    connect(m_extend, &QAbstractButton::clicked, this, [this] { m_controller.extend(1); });
+    auto* restart = new PillButton(QStringLiteral("Restart For"), {}, false, 0, active);
+    auto* menu = new QMenu(restart);
+    for (DurationOption option : allDurationOptions)
+        menu->addAction(longLabel(option), this, [this, option] { m_controller.start(rawValue(option)); });
+    restart->setMenu(menu);
+    layout->addWidget(stop);
+    layout->addWidget(m_extend);
+    layout->addWidget(restart);
+    layout->addStretch(1);
+    return active;
+}
+
+void HeroCard::refresh() {
+    const SessionState state = SessionState::of(m_controller);
+    const bool glowChanged = glow(state) != glow(m_state);
+    m_state = state;
+    m_flame->setMood(flameMood(state.level));
+    const TintedText eyebrowText = eyebrow(state.level, state.heatBackoff);
+    if (m_eyebrow->text() != eyebrowText.text)
+        m_eyebrow->setText(eyebrowText.text);
+    m_eyebrow->setTint(eyebrowText.tint);
+    m_progress->setTint(eyebrowText.tint);
+    const HeroControls controls = heroControls(state);
+    m_controls->setCurrentWidget(controls.active ? m_active : m_idle);
+    m_return->setEnabled(!controls.active);
+    m_extend->setVisible(controls.showsExtend);
+    std::optional<int> segment;
+    for (std::size_t i = 0; i < allDurationOptions.size(); ++i) {
+        if (controls.selectedDefault == allDurationOptions[i])
+            segment = static_cast<int>(i);
+    }
+    m_duration->setSelected(segment);
+    refreshClock();
+    if (glowChanged)
+        update();
+}
+
+void HeroCard::refreshClock() {
+    const SessionState state = SessionState::of(m_controller);
+    m_bigLine->setText(bigLine(state));
+    const QString detailText = detail(state);
+    if (m_detail->text() != detailText)
+        m_detail->setText(detailText);
+    m_progress->setVisible(state.progress.has_value());
+    m_progressGap->setVisible(state.progress.has_value());
+    if (state.progress)
+        m_progress->setFraction(*state.progress);
+}
+
+void HeroCard::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = rect();
+    const QPainterPath shape = Shapes::continuousRect(box, 20);
+    painter.fillPath(shape, Theme::color(ColorRole::SecondaryBackground, this));
+    const Glow g = glow(m_state);
+    QRadialGradient gradient(QPointF(box.width() * 0.12, box.height() * 0.45), 340);
+    gradient.setColorAt(0, tintColor(g.color, this, g.opacity));
+    gradient.setColorAt(1, Qt::transparent);
+    painter.fillPath(shape, gradient);
+    Shapes::strokeInside(painter, box, 20, 0.5, Theme::color(ColorRole::Separator, this, 0.6));
+}

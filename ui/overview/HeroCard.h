@@ -1,0 +1,53 @@
+#pragma once
+
+#include "SessionState.h"
+
+#include <QWidget>
+
+class AwakeController;
+class FlameView;
+class NumericText;
+class PillButton;
+class SegmentedPicker;
+class ShownTimer;
+class ThinProgressBar;
+class TintLabel;
+class QShortcut;
+class QStackedWidget;
+
+// The overview's first card: the flame, the state, the time left and the session controls. Idle, a
+// duration picker bound to the default length and "Keep Awake" (also Return); during a session "Stop",
+// "1 Hour" and the "Restart For" menu. The glow behind it follows the level.
+//
+// Follows the controller's signals; while shown, the time left and the progress are redrawn once a
+// second. Main thread only.
+class HeroCard : public QWidget {
+    Q_OBJECT
+public:
+    explicit HeroCard(AwakeController& controller, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* buildIdleControls();
+    QWidget* buildActiveControls();
+    void refresh();
+    void refreshClock();
+
+    AwakeController& m_controller;
+    SessionState m_state;
+    FlameView* m_flame;
+    TintLabel* m_eyebrow;
+    NumericText* m_bigLine;
+    TintLabel* m_detail;
+    QWidget* m_progressGap;
+    ThinProgressBar* m_progress;
+    QStackedWidget* m_controls;
+    QWidget* m_idle;
+    QWidget* m_active;
+    SegmentedPicker* m_duration;
+    PillButton* m_extend;
+    QShortcut* m_return;
+    ShownTimer* m_clock;
+};

@@ -1,0 +1,6 @@
+#include "WindowSignals.h"
+
+WindowSignals& WindowSignals::instance() {
+    static WindowSignals instance;
+    return instance;
+}
