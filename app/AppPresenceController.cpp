@@ -53,7 +53,7 @@ bool isListedWindow(const QWidget& widget) {
     return widget.isWindow() && (type == Qt::Window || type == Qt::Dialog);
 }
 
-void setSkipTaskbar(QWidget& widget, bool skip) {
+void setSkipTaskbarHints(QWidget& widget, bool skip) {
     const X11 display = x11();
     QWindow* window = widget.windowHandle();
     if (!display.connection || !window)
@@ -111,7 +111,7 @@ void AppPresenceController::apply(AppPresence presence) {
     m_presence = presence;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (isListedWindow(*widget) && widget->isVisible())
-            setSkipTaskbar(*widget, !showsWindowsInTaskbar(presence));
+            setSkipTaskbarHints(*widget, !showsWindowsInTaskbar(presence));
     }
 }
 
@@ -128,12 +128,16 @@ bool AppPresenceController::skipsTaskbar(const QWidget& widget) {
     return has("_NET_WM_STATE_SKIP_TASKBAR") && has("_NET_WM_STATE_SKIP_PAGER");
 }
 
+void AppPresenceController::setSkipsTaskbar(QWidget& window, bool skip) {
+    setSkipTaskbarHints(window, skip);
+}
+
 bool AppPresenceController::eventFilter(QObject* watched, QEvent* event) {
     // The show event comes before the window is mapped.
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (isListedWindow(*widget))
-            setSkipTaskbar(*widget, !showsWindowsInTaskbar(m_presence));
+            setSkipTaskbarHints(*widget, !showsWindowsInTaskbar(m_presence));
     }
     return QObject::eventFilter(watched, event);
 }

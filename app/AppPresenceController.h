@@ -27,6 +27,9 @@ public:
 
     // Whether `window`'s X11 state lists it as skipping the taskbar and the pager; false off X11.
     static bool skipsTaskbar(const QWidget& window);
+    // Keeps `window` out of the taskbar and the pager, or lists it there; nothing off X11 or
+    // before the window has its native window.
+    static void setSkipsTaskbar(QWidget& window, bool skip);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

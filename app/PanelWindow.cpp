@@ -1,5 +1,7 @@
 #include "PanelWindow.h"
 
+#include "AppPresenceController.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -20,7 +22,6 @@ PanelWindow::PanelWindow(ContentFactory content, QWidget* parent)
     , m_factory(std::move(content)) {
     setObjectName(QStringLiteral("panel"));
     setWindowTitle(QStringLiteral("Glowmere"));
-    setAttribute(Qt::WA_X11NetWmWindowTypeDropDownMenu);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 }
@@ -50,6 +51,8 @@ void PanelWindow::openAt(QPoint point) {
     adjustSize();
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size());
     setGeometry(placement(point, sizeHint().expandedTo(minimumSizeHint()), available));
+    winId(); // the native window, so that its state can be set before it is mapped
+    AppPresenceController::setSkipsTaskbar(*this, true);
     show();
     raise();
     activateWindow();
