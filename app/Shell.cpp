@@ -15,6 +15,11 @@ Shell::Shell(AwakeController& controller, SettingsStore& settings, QDBusConnecti
     , m_welcome(settings) {
     QApplication::setWindowIcon(appIcon());
     connect(&m_tray, &TrayItem::activated, &m_panel, &PanelWindow::toggle);
+    // The menu request only ever opens the panel.
+    connect(&m_tray, &TrayItem::contextMenuRequested, &m_panel, [this](QPoint point) {
+        if (!m_panel.isVisible())
+            m_panel.openAt(point);
+    });
 }
 
 Shell::~Shell() {

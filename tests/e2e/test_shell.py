@@ -125,6 +125,10 @@ class ShellTest(GlowmereTest):
         self.item()
         self.settle()
         self.assertEqual(self.windows(), {})
+        # A second login launch leaves the running one be.
+        self.assertEqual(self.glowmere('--login').returncode, 0)
+        self.settle()
+        self.assertEqual(self.windows(), {})
         # Starting it again from the launcher opens the main window, made only now.
         self.assertEqual(self.glowmere().returncode, 0)
         self.wait_window('Glowmere')

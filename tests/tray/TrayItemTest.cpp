@@ -127,6 +127,7 @@ TEST(TrayItem, ActivateOpensThePanelAtThePointAndScrollDoesNothing) {
         return content;
     });
     QObject::connect(&f.tray, &TrayItem::activated, &panel, &PanelWindow::toggle);
+    QObject::connect(&f.tray, &TrayItem::contextMenuRequested, &panel, &PanelWindow::openAt);
     QSignalSpy activations(&f.tray, &TrayItem::activated);
 
     f.bus.callItem(f.service(), "Scroll", {3, QStringLiteral("vertical")});

@@ -12,7 +12,7 @@ TrayItem::TrayItem(QDBusConnection bus, QObject* parent)
         update();
     });
     connect(&m_item, &StatusNotifierItem::activated, this, &TrayItem::activated);
-    connect(&m_item, &StatusNotifierItem::contextMenuRequested, this, &TrayItem::activated);
+    connect(&m_item, &StatusNotifierItem::contextMenuRequested, this, &TrayItem::contextMenuRequested);
 }
 
 TrayItem::~TrayItem() = default;
@@ -66,5 +66,9 @@ void TrayItem::fallbackActivated(QSystemTrayIcon::ActivationReason reason) {
     if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::Context)
         return;
     const QRect geometry = m_fallback ? m_fallback->geometry() : QRect();
-    emit activated(geometry.isValid() ? geometry.center() : QCursor::pos());
+    const QPoint point = geometry.isValid() ? geometry.center() : QCursor::pos();
+    if (reason == QSystemTrayIcon::Context)
+        emit contextMenuRequested(point);
+    else
+        emit activated(point);
 }

@@ -35,8 +35,10 @@ public:
     const StatusNotifierItem& statusNotifierItem() const { return m_item; }
 
 signals:
-    // A click (or a request for the context menu) on the item, at that point on the screen.
+    // A click on the item, at that point on the screen.
     void activated(QPoint point);
+    // A request for the item's menu (a right click), at that point.
+    void contextMenuRequested(QPoint point);
 
 private:
     void update();
