@@ -44,7 +44,8 @@ struct PanelFixture {
     }
     void openAndPaint(PanelWindow& panel) {
         watch.painted = false;
-        panel.toggle(QPoint(640, 2));
+        // What Activate runs on a closed panel (toggle adds only the check that it is closed).
+        panel.openAt(QPoint(640, 2));
         while (!watch.painted)
             QCoreApplication::processEvents();
     }
