@@ -8,5 +8,6 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLOWMERE_BENCH=OFF >/dev/null
 cmake --build build-tests --target glowmere_screenshots
 
-rm -rf build/screenshots
+# A full run starts from an empty folder so no stale picture survives.
+[ $# -gt 0 ] || rm -rf build/screenshots
 QT_QPA_PLATFORM=offscreen build-tests/tools/screenshots/glowmere_screenshots --out build/screenshots "$@"

@@ -19,8 +19,7 @@ const QSize kSizes[] = {{40, 56}, {70, 100}, {118, 168}};
 GLOWMERE_SCREENSHOTS(flame) {
     for (const auto& [mood, moodName] : kMoods)
         for (QSize size : kSizes) {
-            FlameView flame;
-            flame.setMood(mood);
+            FlameView flame(mood);
             shots.save(flame,
                        QStringLiteral("flame-%1-%2x%3").arg(moodName).arg(size.width()).arg(size.height()),
                        size);
@@ -34,8 +33,7 @@ GLOWMERE_SCREENSHOTS(flame_sheet) {
     for (QSize size : kSizes) {
         int y = 12;
         for (const auto& entry : kMoods) {
-            auto* flame = new FlameView(&sheet);
-            flame->setMood(entry.first);
+            auto* flame = new FlameView(entry.first, &sheet);
             flame->setGeometry(QRect(QPoint(x, y), size));
             y += size.height() + 12;
         }

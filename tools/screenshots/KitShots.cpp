@@ -97,6 +97,8 @@ void paintColours(QPainter& p, const QWidget* w) {
         p.setFont(Typography::font(TextStyle::Headline));
         p.setPen(colour);
         p.drawText(QPointF(92, y + 15), QString::fromLatin1(label));
+        // The fill variant (for glows and tinted areas) beside the text colour.
+        p.fillPath(Shapes::continuousRect(QRectF(220, y, 20, 20), 5), Theme::fillColor(role, w));
         p.setFont(Typography::font(TextStyle::Callout));
         p.setPen(Theme::color(ColorRole::SecondaryText, w));
         p.drawText(QPointF(260, y + 15),
@@ -111,7 +113,7 @@ void paintColours(QPainter& p, const QWidget* w) {
         const QRectF r(560, 16 + i * 90, 150, 76);
         Shapes::paintCard(p, r, 8 + i * 6, w);
     }
-    p.fillPath(Shapes::capsule(QRectF(560, 380, 150, 14)), Theme::color(ColorRole::Teal, w, 0.55));
+    p.fillPath(Shapes::capsule(QRectF(560, 380, 150, 14)), Theme::fillColor(ColorRole::Teal, w, 0.55));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Shapes.h"
 #include "Theme.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -15,8 +16,11 @@
 namespace {
 
 constexpr int kMorphMs = 600;
-// The loops move a few pixels over seconds; 30 frames a second keeps them smooth.
-constexpr int kFrameMs = 33;
+// The loops move the flame by less than half a pixel between frames at 20 frames a second, so
+// more would look no smoother and would cost more wake-ups (most of a frame's price under X11).
+// A morph moves further and runs at the display's pace.
+constexpr int kLoopFrameMs = 50;
+constexpr int kMorphFrameMs = 16;
 
 QColor rgb(double r, double g, double b) {
     return QColor::fromRgbF(r, g, b);
@@ -107,12 +111,38 @@ QTransform flameTransform(const FlameShapes& shapes, const FlameState& state, co
     return t;
 }
 
+// Everything the loops can move: the glow's square and the flame at the extremes of its flicker
+// and sway.
+QRect motionBounds(const FlameShapes& shapes, const FlameState& state) {
+    const double r = state.glowRadius;
+    QRectF area(state.glowCentre - QPointF(r, r), QSizeF(2 * r, 2 * r));
+    for (double rotation : {-0.035, 0.035}) {
+        const FlameMotion extreme{1.03, 1.06, rotation, 1.0};
+        area |= flameTransform(shapes, state, extreme).mapRect(shapes.bounds);
+    }
+    return area.adjusted(-2, -2, 2, 2).toAlignedRect();
+}
+
+// The flame is one picture to assistive technology, named by its mood.
+QAccessibleInterface* accessibleFlame(const QString& className, QObject* object) {
+    if (className == QLatin1String("FlameView") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
 } // namespace
 
 FlameView::FlameView(QWidget* parent)
     : QWidget(parent) {
+    static const bool accessibleInstalled = (QAccessible::installFactory(accessibleFlame), true);
+    Q_UNUSED(accessibleInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAccessibleName(flameAccessibleName(m_mood));
+}
+
+FlameView::FlameView(Mood mood, QWidget* parent)
+    : FlameView(parent) {
+    setMood(mood);
 }
 
 FlameView::~FlameView() = default;
@@ -168,6 +198,7 @@ void FlameView::rebuild(bool animated) {
     }
     m_loopClock.start(); // the loops start over from their first keyframe
     m_glow = m_body = m_cup = QPixmap();
+    m_motionRect = motionBounds(flameShapes(QSizeF(size())), m_to);
     updateTimer();
     update();
 }
@@ -186,10 +217,13 @@ FlameState FlameView::displayedState() const {
 void FlameView::updateTimer() {
     const bool minimised = window()->isMinimized();
     const bool needed = m_shown && !minimised && (isAnimating() || morphing());
-    if (needed && !m_timer.isActive())
-        m_timer.start(kFrameMs, Qt::CoarseTimer, this);
-    else if (!needed)
+    const int interval = morphing() ? kMorphFrameMs : kLoopFrameMs;
+    if (needed && (!m_timer.isActive() || interval != m_timerInterval)) {
+        m_timerInterval = interval;
+        m_timer.start(interval, morphing() ? Qt::PreciseTimer : Qt::CoarseTimer, this);
+    } else if (!needed) {
         m_timer.stop();
+    }
 }
 
 void FlameView::watchWindow() {
@@ -224,11 +258,16 @@ bool FlameView::eventFilter(QObject* watched, QEvent* event) {
 void FlameView::timerEvent(QTimerEvent* event) {
     if (event->timerId() != m_timer.timerId())
         return QWidget::timerEvent(event);
-    if (m_morphClock.isValid() && !morphing()) {
-        m_morphClock.invalidate();
-        updateTimer();
+    if (m_morphClock.isValid()) {
+        if (!morphing()) {
+            m_morphClock.invalidate();
+            updateTimer();
+        }
+        update();
+        return;
     }
-    update();
+    // Between morphs only the flame and the glow move; the cup below stays as it is.
+    update(m_motionRect);
 }
 
 void FlameView::resizeEvent(QResizeEvent* event) {
@@ -259,6 +298,8 @@ void FlameView::changeEvent(QEvent* event) {
         refresh(true);
     else if (event->type() == QEvent::ParentChange)
         watchWindow();
+    else if (event->type() == QEvent::WindowStateChange)
+        updateTimer(); // the flame is a window of its own and was minimised or restored
 }
 
 void FlameView::paintEvent(QPaintEvent*) {

@@ -28,6 +28,7 @@ public:
     using Mood = FlameMood;
 
     explicit FlameView(QWidget* parent = nullptr);
+    explicit FlameView(Mood mood, QWidget* parent = nullptr);
     ~FlameView() override;
 
     Mood mood() const { return m_mood; }
@@ -80,7 +81,9 @@ private:
     QElapsedTimer m_morphClock;
     QElapsedTimer m_loopClock;
     QBasicTimer m_timer;
+    int m_timerInterval = 0;
     QPointer<QWidget> m_window;
+    QRect m_motionRect; // what a frame of the loops repaints
 
     // Pixmaps of the still parts, valid for m_builtSize, the device pixel ratio, m_dark and m_mood.
     qreal m_cacheRatio = 0;

@@ -3,6 +3,7 @@
 #include "Motion.h"
 #include "Theme.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -15,11 +16,20 @@ namespace {
 // Critically damped, so a digit never bounces past its place.
 constexpr Spring kRoll{0.4, 1.0};
 
+// Read as the label it looks like.
+QAccessibleInterface* accessibleNumericText(const QString& className, QObject* object) {
+    if (className == QLatin1String("NumericText") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    return nullptr;
+}
+
 } // namespace
 
 NumericText::NumericText(QWidget* parent)
     : QWidget(parent)
     , m_roll(Motion::animation(kRoll, this)) {
+    static const bool accessibleInstalled = (QAccessible::installFactory(accessibleNumericText), true);
+    Q_UNUSED(accessibleInstalled);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(m_roll, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         m_progress = value.toReal();

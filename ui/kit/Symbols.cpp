@@ -1,6 +1,7 @@
 #include "Symbols.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -102,9 +103,11 @@ bool draw(QPainter& painter, const QRectF& rect, const QString& name, const QCol
     QPainterPath path;
     const QFont f = font(pixelSize);
     path.addText(0, 0, f, text(entry->codepoint));
-    // The glyphs sit on a square em box whose bottom is the baseline; centre that box.
+    // The glyphs fill a square em box from the font's descent to its ascent; centre that box.
     const qreal em = f.pixelSize();
-    const QPointF origin(rect.center().x() - em / 2, rect.center().y() + em / 2);
+    const QFontMetricsF metrics(f);
+    const QPointF origin(rect.center().x() - em / 2,
+                         rect.center().y() + (metrics.ascent() - metrics.descent()) / 2);
     path.translate(origin);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -86,6 +86,12 @@ QColor fillColor(ColorRole role, bool dark) {
 }
 
 QColor fillColor(ColorRole role, const QWidget* widget, qreal opacity) {
+    // The desktop's accent as it is: an area needs no text contrast.
+    if (role == ColorRole::Accent && widget) {
+        QColor highlight = widget->palette().color(QPalette::Active, QPalette::Highlight);
+        highlight.setAlpha(255);
+        return withOpacity(highlight, opacity);
+    }
     return withOpacity(fillColor(role, isDark(widget)), opacity);
 }
 

@@ -39,7 +39,8 @@ bool isDark(const QWidget* widget);
 QColor color(ColorRole role, bool dark);
 
 // The named colours for areas rather than text (glows, tinted backgrounds, tracks): as vivid as
-// the desktop's usual hues in both appearances. Roles that are not named colours give color().
+// the desktop's usual hues in both appearances. For a widget, the accent is the palette's
+// highlight unchanged. Other roles give color().
 QColor fillColor(ColorRole role, bool dark);
 QColor fillColor(ColorRole role, const QWidget* widget, qreal opacity = 1.0);
 

@@ -47,6 +47,7 @@ TEST_F(FlameViewTest, AccessibleNameFollowsTheMood) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(flame);
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Glowmere is off"));
+    EXPECT_EQ(iface->role(), QAccessible::Graphic);
     for (const auto& [mood, name] : cases) {
         flame->setMood(mood);
         EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(name));
@@ -130,6 +131,19 @@ TEST_F(FlameViewTest, NoTimerWhileMinimised) {
     EXPECT_FALSE(hasTimers());
 }
 
+TEST(FlameViewWindow, NoTimerWhileItsOwnWindowIsMinimised) {
+    qputenv("GLOWMERE_REDUCE_MOTION", "0");
+    FlameView flame;
+    flame.resize(70, 100);
+    flame.setAnimatesWhenInactive(true);
+    flame.setMood(FlameMood::Cooling);
+    flame.show();
+    ASSERT_TRUE(flame.isTicking());
+    flame.setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(flame.isTicking());
+    qunsetenv("GLOWMERE_REDUCE_MOTION");
+}
+
 TEST_F(FlameViewTest, SchemeChangeMorphsAndSettles) {
     qputenv("GLOWMERE_REDUCE_MOTION", "1");
     flame->setMood(FlameMood::Resting);
@@ -173,6 +187,18 @@ TEST_F(FlameViewTest, PaintsTheMoodsColours) {
     EXPECT_LT(off.redF(), 0.5) << "no flame";
     const QColor puff = pixel(*flame, smoke);
     EXPECT_NE(puff, Theme::color(ColorRole::WindowBackground, true)) << "smoke rises";
+}
+
+TEST_F(FlameViewTest, ZeroWidthBuildsNothingUntilARealSize) {
+    qputenv("GLOWMERE_REDUCE_MOTION", "1");
+    flame->setMood(FlameMood::Lit);
+    flame->resize(0, 168);
+    window.show();
+    EXPECT_FALSE(flame->isTicking());
+    flame->resize(118, 168);
+    EXPECT_FALSE(flame->isTicking()) << "a resize snaps";
+    const QColor lit = pixel(*flame, QPointF(59, 50));
+    EXPECT_GT(lit.redF(), 0.9) << "the first real size builds the flame";
 }
 
 } // namespace

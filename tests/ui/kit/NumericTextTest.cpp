@@ -22,6 +22,7 @@ TEST_F(NumericTextTest, AccessibleNameIsTheText) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&text);
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("7:59"));
+    EXPECT_EQ(iface->role(), QAccessible::StaticText);
 }
 
 TEST_F(NumericTextTest, RollsOnlyWhileShown) {

@@ -47,11 +47,11 @@ QRawFont bundledFont() {
     return QRawFont(file.readAll(), 24);
 }
 
-// Dotted lower-case literals that are file names rather than symbols.
-bool isFileName(const QString& literal) {
-    static const QRegularExpression extension(
-        QStringLiteral("\\.(log|json|ini|ttf|desktop|png|svg|txt|qrc|service|conf|xml|sh)$"));
-    return extension.match(literal).hasMatch();
+// Dotted lower-case literals that are file names or reverse domain names rather than symbols.
+bool isNotASymbol(const QString& literal) {
+    static const QRegularExpression pattern(QStringLiteral(
+        "\\.(log|json|ini|ttf|desktop|png|svg|txt|qrc|service|conf|xml|sh)$|^(org|com|io|net|qt)\\."));
+    return pattern.match(literal).hasMatch();
 }
 
 // Symbol names written in the program's sources: dotted lower-case literals anywhere, and any
@@ -74,7 +74,7 @@ QSet<QString> namesInSources() {
                 const bool callsSymbols = line.contains(QLatin1String("Symbols::"));
                 for (const auto& match : literal.globalMatch(line)) {
                     const QString name = match.captured(1);
-                    if ((name.contains(QLatin1Char('.')) && !isFileName(name)) || callsSymbols)
+                    if ((name.contains(QLatin1Char('.')) && !isNotASymbol(name)) || callsSymbols)
                         names.insert(name);
                 }
             }
@@ -130,6 +130,25 @@ TEST(Symbols, EveryEntryDrawsVisibleInkInsideItsBox) {
         const int ink = inkedPixels(image);
         EXPECT_GT(ink, 20) << name.toStdString();
         EXPECT_LT(ink, 32 * 32) << name.toStdString();
+    }
+}
+
+QRect inkBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 128)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+TEST(Symbols, SymmetricGlyphsSitInTheMiddleOfTheirBox) {
+    for (const char* name : {"stop.fill", "plus", "checkmark.circle", "snowflake"}) {
+        const QImage image = Symbols::pixmap(QString::fromLatin1(name), 40, Qt::black).toImage();
+        const QRect ink = inkBounds(image);
+        EXPECT_NEAR(ink.center().x(), 19.5, 1.5) << name;
+        EXPECT_NEAR(ink.center().y(), 19.5, 1.5) << name;
+        EXPECT_GT(ink.height(), 40 / 3) << name;
     }
 }
 
