@@ -48,6 +48,10 @@ bool HotKeyCenter::isRegistered() {
     return registered;
 }
 
+bool HotKeyCenter::canRegister() {
+    return registrar && registrar->canRegister();
+}
+
 void HotKeyCenter::toggle(AwakeController& controller, WindowCommands& windows) {
     if (controller.isActive())
         controller.stop(userStopReason);

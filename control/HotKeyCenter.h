@@ -40,6 +40,9 @@ void apply(GlobalShortcut shortcut);
 // Whether a key is held right now.
 bool isRegistered();
 
+// Whether this desktop lets the program hold a global key at all; false without a registrar.
+bool canRegister();
+
 // Stops a running session ("stopped"), otherwise starts one for the controller's default duration
 // (until stopped when that is 0), then shows the toggle confirmation for the new state.
 // Main thread only.

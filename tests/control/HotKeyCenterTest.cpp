@@ -11,7 +11,7 @@ namespace {
 // "unregister". `refuse` makes registrations fail, as when another client holds the key.
 class RecordingRegistrar : public HotKeyRegistrar {
 public:
-    bool canRegister() const override { return true; }
+    bool canRegister() const override { return able; }
     void setHandler(std::function<void()> onPressed) override {
         calls << QStringLiteral("handler");
         handler = std::move(onPressed);
@@ -25,6 +25,7 @@ public:
     QStringList calls;
     std::function<void()> handler;
     bool refuse = false;
+    bool able = true;
 };
 
 class Apply : public testing::Test {
@@ -85,9 +86,16 @@ TEST_F(Apply, APressRunsTheActionOnALaterTurnOfTheEventLoop) {
     EXPECT_EQ(presses, 1);
 }
 
+TEST_F(Apply, TellsWhetherTheDesktopCanHoldAKey) {
+    EXPECT_TRUE(HotKeyCenter::canRegister());
+    registrar.able = false;
+    EXPECT_FALSE(HotKeyCenter::canRegister());
+}
+
 TEST(ApplyWithoutRegistrar, DoesNothing) {
     HotKeyCenter::apply(GlobalShortcut::CtrlOptCmdT);
     EXPECT_FALSE(HotKeyCenter::isRegistered());
+    EXPECT_FALSE(HotKeyCenter::canRegister());
 }
 
 struct ToggleCase {

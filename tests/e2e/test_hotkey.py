@@ -102,8 +102,8 @@ class HotKeyTest(GlowmereTest):
         status = self.status()
         self.assertEqual(status['minutesLeft'], 479, 'the default duration is 8 hours')
         self.assert_hud('Glowmere On')
-        self.assertEqual(self.events()[-2:], [f'started until {self.events()[-2].split("until ")[1]}',
-                                              'level: screenAndSystem'])
+        self.assertTrue(self.events()[-2].startswith('started until '), self.events())
+        self.assertEqual(self.events()[-1], 'level: screenAndSystem')
 
         self.toggle_and_wait(False)
         self.assert_hud('Glowmere Off')

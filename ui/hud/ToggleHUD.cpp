@@ -1,6 +1,7 @@
 #include "ToggleHUD.h"
 
 #include "AwakeController.h"
+#include "Motion.h"
 #include "ToggleHudPanel.h"
 #include "ToggleHudRules.h"
 
@@ -33,7 +34,7 @@ ToggleHUD::ToggleHUD(Backdrop backdrop, MonotonicClock clock, QObject* parent)
 
 ToggleHUD::~ToggleHUD() = default;
 
-QWidget* ToggleHUD::panel() const {
+ToggleHudPanel* ToggleHUD::panel() const {
     return m_panel.get();
 }
 
@@ -47,6 +48,7 @@ void ToggleHUD::show(const AwakeController& controller) {
         m_panel->move(ToggleHudRules::topLeft(screen->availableGeometry()));
 
     m_shownAt = m_clock();
+    m_reduceMotion = Motion::reduceMotion();
     m_panel->setWindowOpacity(0);
     m_panel->show();
     m_panel->raise();
@@ -57,13 +59,14 @@ void ToggleHUD::animate() {
     if (!m_panel || !m_panel->isVisible())
         return;
     const qint64 elapsed = m_clock() - m_shownAt;
-    if (ToggleHudRules::gone(elapsed)) {
+    if (ToggleHudRules::gone(elapsed, m_reduceMotion)) {
         m_frame.stop();
         m_panel->hide();
         return;
     }
-    m_panel->setWindowOpacity(ToggleHudRules::opacity(elapsed));
+    m_panel->setWindowOpacity(ToggleHudRules::opacity(elapsed, m_reduceMotion));
     // Frames only while fading; one wake-up at the start of the fade-out in between.
-    const bool holding = elapsed >= ToggleHudRules::kFadeInMs && elapsed < ToggleHudRules::kFadeOutDelayMs;
+    const bool holding =
+        elapsed < ToggleHudRules::kFadeOutDelayMs && (m_reduceMotion || elapsed >= ToggleHudRules::kFadeInMs);
     m_frame.start(holding ? int(ToggleHudRules::kFadeOutDelayMs - elapsed) : kFrameMs);
 }

@@ -10,7 +10,6 @@
 
 class AwakeController;
 class ToggleHudPanel;
-class QWidget;
 
 // The brief confirmation after the toggle: a 220 × 220 panel near the bottom centre of the primary
 // screen with the flame, "Glowmere On" or "Glowmere Off" and a line about the session's end. It
@@ -36,7 +35,7 @@ public:
     void show(const AwakeController& controller);
 
     // The panel window; nullptr before the first show.
-    QWidget* panel() const;
+    ToggleHudPanel* panel() const;
 
     // Sets the panel's opacity for the clock's time and hides it once faded out; the panel's
     // own timer calls it while the panel is shown.
@@ -50,4 +49,5 @@ private:
     std::unique_ptr<ToggleHudPanel> m_panel;
     QTimer m_frame;
     qint64 m_shownAt = 0;
+    bool m_reduceMotion = false;
 };

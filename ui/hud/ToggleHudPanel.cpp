@@ -1,5 +1,6 @@
 #include "ToggleHudPanel.h"
 
+#include "FlameView.h"
 #include "Shapes.h"
 #include "Theme.h"
 #include "ToggleHudRules.h"
@@ -27,7 +28,7 @@ ToggleHudPanel::ToggleHudPanel(bool translucent)
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput)
     , m_translucent(translucent)
-    , m_flame(new QWidget(this))
+    , m_flame(new FlameView(this))
     , m_title(new QLabel(this))
     , m_detail(new QLabel(this)) {
     setObjectName(QStringLiteral("toggleHud"));
@@ -37,6 +38,8 @@ ToggleHudPanel::ToggleHudPanel(bool translucent)
     setFixedSize(ToggleHudRules::kSize, ToggleHudRules::kSize);
 
     m_flame->setFixedSize(70, 100);
+    // The panel never becomes the active window, yet its flame moves.
+    m_flame->setAnimatesWhenInactive(true);
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setFont(Typography::rounded(Typography::system(17, QFont::DemiBold)));
     m_detail->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -55,7 +58,8 @@ ToggleHudPanel::ToggleHudPanel(bool translucent)
     applyColours();
 }
 
-void ToggleHudPanel::setContent(bool on, const QString& detail, AwakeLevel) {
+void ToggleHudPanel::setContent(bool on, const QString& detail, AwakeLevel level) {
+    m_flame->setMood(flameMood(level));
     m_title->setText(ToggleHudRules::title(on));
     m_detail->setText(detail);
     setWindowTitle(m_title->text());

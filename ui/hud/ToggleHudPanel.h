@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class FlameView;
 class QLabel;
 
 // The confirmation panel's window: the flame, the title and the detail line in a column, on a
@@ -18,6 +19,7 @@ public:
 
     QString title() const;
     QString detail() const;
+    FlameView* flame() const { return m_flame; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,7 +30,7 @@ private:
     void applyColours();
 
     bool m_translucent;
-    QWidget* m_flame;
+    FlameView* m_flame;
     QLabel* m_title;
     QLabel* m_detail;
 };

@@ -28,8 +28,10 @@ QPoint ToggleHudRules::topLeft(const QRect& available) {
             static_cast<int>(std::lround(bottom - kSize))};
 }
 
-qreal ToggleHudRules::opacity(qint64 elapsedMs) {
+qreal ToggleHudRules::opacity(qint64 elapsedMs, bool reduceMotion) {
     static const QEasingCurve curve(QEasingCurve::InOutQuad);
+    if (reduceMotion)
+        return gone(elapsedMs, true) ? 0 : 1;
     if (elapsedMs <= 0)
         return 0;
     if (elapsedMs < kFadeInMs)
@@ -39,4 +41,8 @@ qreal ToggleHudRules::opacity(qint64 elapsedMs) {
     if (elapsedMs < kGoneMs)
         return 1 - curve.valueForProgress(double(elapsedMs - kFadeOutDelayMs) / kFadeOutMs);
     return 0;
+}
+
+bool ToggleHudRules::gone(qint64 elapsedMs, bool reduceMotion) {
+    return elapsedMs >= (reduceMotion ? kFadeOutDelayMs : kGoneMs);
 }

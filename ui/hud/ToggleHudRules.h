@@ -28,12 +28,12 @@ QString detail(bool active, const std::optional<QDateTime>& end, const QDateTime
 QPoint topLeft(const QRect& available);
 
 // The panel's opacity `elapsedMs` after the last toggle: rising from 0 over the fade-in, 1 until
-// the fade-out starts, falling to 0 over the fade-out, and 0 from then on.
-qreal opacity(qint64 elapsedMs);
+// the fade-out starts, falling to 0 over the fade-out, and 0 from then on. When the desktop asks
+// for reduced motion there are no fades: 1 until the fade-out would start.
+qreal opacity(qint64 elapsedMs, bool reduceMotion);
 
-// Whether the panel is gone by then: only once it has faded out completely.
-inline bool gone(qint64 elapsedMs) {
-    return elapsedMs >= kGoneMs;
-}
+// Whether the panel is gone by then: only once it has faded out completely (with reduced motion,
+// when the fade-out would start).
+bool gone(qint64 elapsedMs, bool reduceMotion);
 
 } // namespace ToggleHudRules

@@ -1,4 +1,6 @@
 #include "ToggleHUD.h"
+#include "FlameView.h"
+#include "ToggleHudPanel.h"
 #include "ToggleHudRules.h"
 
 #include "AwakeController.h"
@@ -77,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct OpacityCase {
     qint64 elapsedMs;
+    bool reduceMotion;
     qreal opacity;
     bool gone;
 };
@@ -85,41 +88,51 @@ class Fade : public testing::TestWithParam<OpacityCase> {};
 
 TEST_P(Fade, InQuicklyOutSlowlyAfterTheHold) {
     const OpacityCase& c = GetParam();
-    EXPECT_NEAR(ToggleHudRules::opacity(c.elapsedMs), c.opacity, 1e-9) << c.elapsedMs;
-    EXPECT_EQ(ToggleHudRules::gone(c.elapsedMs), c.gone) << c.elapsedMs;
+    EXPECT_NEAR(ToggleHudRules::opacity(c.elapsedMs, c.reduceMotion), c.opacity, 1e-9);
+    EXPECT_EQ(ToggleHudRules::gone(c.elapsedMs, c.reduceMotion), c.gone);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Schedule, Fade,
     testing::Values(
-        OpacityCase{0,    0,   false},
-        OpacityCase{75,   0.5, false},
-        OpacityCase{150,  1,   false},
-        OpacityCase{1000, 1,   false},
-        OpacityCase{1600, 1,   false},
-        OpacityCase{1800, 0.5, false},
-        OpacityCase{1999, 0.0000125, false},
-        OpacityCase{2000, 0,   true},
-        OpacityCase{5000, 0,   true}),
-    [](const auto& info) { return "At" + std::to_string(info.param.elapsedMs) + "ms"; });
+        //          elapsed reduced opacity    gone
+        OpacityCase{0,      false,  0,         false},
+        OpacityCase{75,     false,  0.5,       false},
+        OpacityCase{150,    false,  1,         false},
+        OpacityCase{1000,   false,  1,         false},
+        OpacityCase{1600,   false,  1,         false},
+        OpacityCase{1800,   false,  0.5,       false},
+        OpacityCase{1999,   false,  0.0000125, false},
+        OpacityCase{2000,   false,  0,         true},
+        OpacityCase{5000,   false,  0,         true},
+        OpacityCase{0,      true,   1,         false},
+        OpacityCase{1599,   true,   1,         false},
+        OpacityCase{1600,   true,   0,         true}),
+    [](const auto& info) {
+        return "At" + std::to_string(info.param.elapsedMs) + "ms" + (info.param.reduceMotion ? "Reduced" : "");
+    });
 // clang-format on
 
 // The HUD over a real controller on fake ports, with a clock the test moves.
 class Hud : public testing::Test, public FakePorts {
 protected:
+    Hud() { qputenv("GLOWMERE_REDUCE_MOTION", "0"); }
+    ~Hud() override { qunsetenv("GLOWMERE_REDUCE_MOTION"); }
+
     void at(qint64 ms) {
         now = ms;
         hud.animate();
     }
     bool shown() const { return hud.panel() && hud.panel()->isVisible(); }
-    QString texts() const {
+    // What the accessibility tree offers, in order: the flame, the title, the detail line.
+    std::string texts() const {
         QStringList found;
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(hud.panel());
         for (int i = 0; window && i < window->childCount(); ++i)
             if (const QString text = window->child(i)->text(QAccessible::Name); !text.isEmpty())
                 found << text;
-        return found.join(QStringLiteral(" | "));
+        return found.join(QStringLiteral(" | ")).toStdString();
     }
 
     TempXdg xdg;
@@ -137,7 +150,7 @@ TEST_F(Hud, ShowsTheNewStateBottomCentreWithoutFocusOrClicks) {
     QWidget* panel = hud.panel();
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(texts(), "Glowmere On | 8h · until 5:30 PM");
+    EXPECT_EQ(texts(), "Glowmere is keeping your Mac awake | Glowmere On | 8h · until 5:30 PM");
     EXPECT_EQ(panel->windowTitle(), "Glowmere On");
     EXPECT_EQ(panel->size(), QSize(220, 220));
     EXPECT_EQ(panel->pos(), ToggleHudRules::topLeft(QGuiApplication::primaryScreen()->availableGeometry()));
@@ -152,13 +165,13 @@ TEST_F(Hud, StoppingShowsOffInTheSameWindow) {
     controller.start(0);
     hud.show(controller);
     QWidget* first = hud.panel();
-    EXPECT_EQ(texts(), "Glowmere On | Until you stop it");
+    EXPECT_EQ(texts(), "Glowmere is keeping your Mac awake | Glowmere On | Until you stop it");
 
     controller.stop(QStringLiteral("stopped"));
     at(500);
     hud.show(controller);
     EXPECT_EQ(hud.panel(), first);
-    EXPECT_EQ(texts(), "Glowmere Off | Your Mac sleeps normally");
+    EXPECT_EQ(texts(), "Glowmere is off | Glowmere Off | Your Mac sleeps normally");
 }
 
 TEST_F(Hud, FadesInThenOutAndHidesOnlyWhenFullyFaded) {
@@ -189,7 +202,28 @@ TEST_F(Hud, TwoTogglesOneSecondApartStayUpUntilTheFadeAfterTheSecond) {
     EXPECT_TRUE(shown());
     at(3000);
     EXPECT_FALSE(shown());
-    EXPECT_EQ(texts(), "Glowmere On | Until you stop it");
+    EXPECT_EQ(texts(), "Glowmere is keeping your Mac awake | Glowmere On | Until you stop it");
+}
+
+TEST_F(Hud, WithReducedMotionItShowsAtOnceAndGoesWithoutFading) {
+    qputenv("GLOWMERE_REDUCE_MOTION", "1");
+    hud.show(controller);
+    EXPECT_EQ(hud.panel()->windowOpacity(), 1);
+    at(1599);
+    EXPECT_TRUE(shown());
+    at(1600);
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(Hud, TheFlameMovesInTheNeverActivePanelAndStopsWithIt) {
+    controller.start(1);
+    hud.show(controller);
+    const FlameView* flame = hud.panel()->flame();
+    EXPECT_EQ(flame->mood(), FlameView::Mood::Lit);
+    EXPECT_FALSE(hud.panel()->isActiveWindow());
+    EXPECT_TRUE(flame->isAnimating());
+    at(2000);
+    EXPECT_FALSE(flame->isTicking());
 }
 
 TEST_F(Hud, NoTimerRunsWhileHidden) {
