@@ -7,13 +7,16 @@
 #include "MenuPanel.h"
 #include "NumericText.h"
 #include "OverviewView.h"
+#include "SaveRow.h"
 #include "SessionTable.h"
 #include "SettingsStore.h"
+#include "SidebarStatus.h"
 #include "WindowSignals.h"
 
 #include <QAbstractButton>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -236,4 +239,37 @@ TEST_F(ViewsTest, OverviewsAllActivityLinkSwitchesToTheActivityPane) {
     window.show();
     click(find(window.paneView(), "All activity"));
     EXPECT_EQ(window.pane(), WindowPresentation::Pane::Activity);
+}
+
+TEST_F(ViewsTest, ALogLineThatChangesNothingShownRebuildsNothing) {
+    MainWindow window(*controller, history, settings);
+    window.show();
+    // A pointer that turns null when its row is deleted.
+    const auto onlyRow = [&] {
+        const QList<SaveRow*> rows = window.paneView()->findChildren<SaveRow*>();
+        EXPECT_EQ(rows.size(), 1);
+        return QPointer<SaveRow>(rows.value(0));
+    };
+    const QPointer<SaveRow> latest = onlyRow();
+    history.ingest("2025-03-14 09:30:00 sample Off · battery 97% charging · 31.0°C · thermal normal");
+    EXPECT_TRUE(latest) << "the latest heat save is the same one";
+
+    window.setPane(WindowPresentation::Pane::Activity);
+    const QPointer<SaveRow> listed = onlyRow();
+    history.ingest("2025-03-14 09:31:00 sample Off · battery 97% charging · 31.2°C · thermal normal");
+    EXPECT_TRUE(listed);
+}
+
+TEST_F(ViewsTest, SidebarStatusShowsTheTimeLeft) {
+    MainWindow window(*controller, history, settings);
+    window.show();
+    auto* status = window.findChild<SidebarStatus*>();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(showsText(status, "Off"));
+    EXPECT_TRUE(showsText(status, "Sleeps normally"));
+    controller->start(2.5);
+    EXPECT_TRUE(showsText(status, "Awake"));
+    EXPECT_TRUE(showsText(status, "2h 30m left"));
+    controller->start(0);
+    EXPECT_TRUE(showsText(status, "Until you stop it"));
 }

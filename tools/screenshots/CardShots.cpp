@@ -108,7 +108,7 @@ GLOWMERE_SCREENSHOTS(components) {
                               QStringLiteral("clock"), ColorRole::Indigo),
                  new StatTile(QStringLiteral("14"), QStringLiteral("Heat saves"), QStringLiteral("snowflake"),
                               ColorRole::Cyan),
-                 new StatTile(QStringLiteral("1,234,567 h"), QStringLiteral("Value too long for the tile"),
+                 new StatTile(QStringLiteral("12,345,678 h"), QStringLiteral("Value too long for the tile"),
                               QStringLiteral("flame.fill"), ColorRole::Red)});
     page.fit();
     shots.save(page, QStringLiteral("components"));

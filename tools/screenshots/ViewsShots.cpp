@@ -187,7 +187,10 @@ GLOWMERE_SCREENSHOTS(activity) {
                               {Past::Sessions150, "activity-150-sessions"}}) {
         Scene scene(past);
         ActivityView activity(*scene.controller, *scene.history);
-        shots.save(activity, name, QSize(800, 1000));
+        activity.resize(800, 1000);
+        activity.show();
+        QApplication::processEvents();
+        shots.save(activity, name);
     }
 }
 
@@ -197,6 +200,9 @@ GLOWMERE_SCREENSHOTS(main_window) {
         scene.controller->start(2);
         MainWindow window(*scene.controller, *scene.history, scene.settings);
         window.showPane(pane);
-        shots.save(window, QString("main-") + pane, QSize(980, 780));
+        window.resize(980, 780);
+        window.show();
+        QApplication::processEvents();
+        shots.save(window, QString("main-") + pane);
     }
 }

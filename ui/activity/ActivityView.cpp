@@ -61,6 +61,7 @@ ActivityView::ActivityView(AwakeController& controller, History& history, QWidge
     column->addWidget(m_temperature);
     column->addWidget(section(QStringLiteral("Sessions"), {}, buildSessions()));
     column->addStretch(1);
+    keepBlockHeights(column);
 
     connect(&m_history, &History::changed, this, &ActivityView::refresh);
     refresh();
@@ -131,9 +132,12 @@ QWidget* ActivityView::buildSessions() {
     headingLabel(QStringLiteral("Ended"), SessionTable::endedWidth);
     tableLayout->addWidget(heading);
     tableLayout->addWidget(new Divider(0, table));
-    m_noSessions = new TintLabel(Typography::font(TextStyle::Body), ViewTint::Secondary, table);
-    m_noSessions->setText(QStringLiteral("No sessions yet"));
-    m_noSessions->setContentsMargins(16, 16, 16, 16);
+    m_noSessions = new QWidget(table);
+    auto* emptyLayout = new QVBoxLayout(m_noSessions);
+    emptyLayout->setContentsMargins(16, 16, 16, 16);
+    auto* empty = new TintLabel(Typography::font(TextStyle::Body), ViewTint::Secondary, m_noSessions);
+    empty->setText(QStringLiteral("No sessions yet"));
+    emptyLayout->addWidget(empty);
     tableLayout->addWidget(m_noSessions);
     m_table = new SessionTable(table);
     tableLayout->addWidget(m_table);

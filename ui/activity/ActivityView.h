@@ -46,6 +46,6 @@ private:
     QList<History::Save> m_shownSaves;
     bool m_savesShown = false;
     TemperatureCard* m_temperature;
-    QLabel* m_noSessions;
+    QWidget* m_noSessions;
     SessionTable* m_table;
 };

@@ -30,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(Shapes::continuousRect(rect(), 2), Theme::color(m_role, this, m_opacity));
+        painter.fillPath(Shapes::continuousRect(rect(), 2), Theme::fillColor(m_role, this, m_opacity));
     }
     void changeEvent(QEvent* event) override {
         QWidget::changeEvent(event);

@@ -5,7 +5,6 @@
 
 class AwakeController;
 class History;
-class QLabel;
 class StyledLabel;
 class TemperatureChartView;
 

@@ -1,23 +1,30 @@
 #include "TemperatureChartView.h"
 
+#include "StyledLabel.h"
 #include "Theme.h"
 #include "Typography.h"
 
 #include <QAreaSeries>
-#include <QCategoryAxis>
 #include <QEvent>
 #include <QGraphicsLayout>
 #include <QGraphicsPathItem>
-#include <QLabel>
 #include <QLineSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-QList<QPointF> baseUnder(const QList<QPointF>& top) {
-    if (top.isEmpty())
-        return {};
-    return {QPointF(top.first().x(), TemperatureChart::yMin),
-            QPointF(top.last().x(), TemperatureChart::yMin)};
+constexpr double msecsPerSecond = 1000;
+constexpr double msecsPerHour = 3600 * msecsPerSecond;
+// Between the plot and the labels of its marks.
+constexpr int labelGap = 6;
+
+// The chart's x runs in seconds before now (0 is now), so that a window of the same length keeps the
+// same scale as time moves on: only the data move, never the axis.
+double secondsBefore(qint64 msecs, qint64 now) {
+    return static_cast<double>(msecs - now) / msecsPerSecond;
 }
 
 } // namespace
@@ -25,17 +32,17 @@ QList<QPointF> baseUnder(const QList<QPointF>& top) {
 TemperatureChartView::TemperatureChartView(QWidget* parent)
     : QChartView(parent)
     , m_bandsTop(new QLineSeries(this))
-    , m_bandsBase(new QLineSeries(this))
-    , m_bands(new QAreaSeries(m_bandsTop, m_bandsBase))
+    , m_bands(new QAreaSeries(m_bandsTop))
     , m_areaTop(new QLineSeries(this))
-    , m_areaBase(new QLineSeries(this))
-    , m_area(new QAreaSeries(m_areaTop, m_areaBase))
+    , m_area(new QAreaSeries(m_areaTop))
     , m_line(new QLineSeries)
     , m_guard(new QLineSeries)
-    , m_temperatureAxis(new QCategoryAxis)
-    , m_timeAxis(new QCategoryAxis)
-    , m_guardLabel(new QLabel(this))
-    , m_grid(new QGraphicsPathItem(chart())) {
+    , m_timeAxis(new QValueAxis)
+    , m_temperatureAxis(new QValueAxis)
+    , m_grid(new QGraphicsPathItem(chart()))
+    // Labels live on the viewport: assistive technology reaches a scroll area's viewport, not its
+    // other children.
+    , m_guardLabel(new StyledLabel(QString(), TextStyle::Caption2, ColorRole::Red, viewport())) {
     QChart* chart = this->chart();
     chart->legend()->hide();
     chart->setBackgroundVisible(false);
@@ -45,24 +52,26 @@ TemperatureChartView::TemperatureChartView(QWidget* parent)
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setAnimationOptions(QChart::NoAnimation);
 
-    // Later series are drawn on top.
+    // Later series are drawn on top. Without a lower series an area reaches down to the bottom of
+    // the plot, 20 °C.
     for (QAbstractSeries* series :
          {static_cast<QAbstractSeries*>(m_bands), static_cast<QAbstractSeries*>(m_area),
           static_cast<QAbstractSeries*>(m_line), static_cast<QAbstractSeries*>(m_guard)})
         chart->addSeries(series);
 
-    for (QCategoryAxis* axis : {m_timeAxis, m_temperatureAxis}) {
-        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // The axes only scale: the marks are drawn below.
+    for (QValueAxis* axis : {m_timeAxis, m_temperatureAxis}) {
         axis->setLineVisible(false);
         axis->setGridLineVisible(false);
+        axis->setLabelsVisible(false);
     }
-    m_grid->setZValue(-1);
     chart->addAxis(m_timeAxis, Qt::AlignBottom);
     chart->addAxis(m_temperatureAxis, Qt::AlignRight);
     for (QAbstractSeries* series : chart->series()) {
         series->attachAxis(m_timeAxis);
         series->attachAxis(m_temperatureAxis);
     }
+    m_grid->setZValue(-1);
 
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
@@ -72,10 +81,8 @@ TemperatureChartView::TemperatureChartView(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAccessibleName(tr("Battery temperature chart"));
 
-    connect(chart, &QChart::plotAreaChanged, this, [this] {
-        placeGuardLabel();
-        drawGrid();
-    });
+    m_guardLabel->setOpacity(0.8);
+    connect(chart, &QChart::plotAreaChanged, this, &TemperatureChartView::placeMarks);
     applyLook();
 }
 
@@ -84,78 +91,49 @@ void TemperatureChartView::display(const TemperatureChartData& data, double guar
     // The first call shows everything.
     const bool all = !m_displayed;
     m_displayed = true;
-    if (all || m_shown.windowStart != data.windowStart || m_shown.now != data.now)
-        m_timeAxis->setRange(static_cast<double>(data.windowStart), static_cast<double>(data.now));
-    if (all || m_shown.yMax != data.yMax) {
+    const qint64 window = data.now - data.windowStart;
+    const bool windowChanged = all || window != m_shown.now - m_shown.windowStart;
+    const bool nowMoved = all || data.now != m_shown.now;
+    const bool yMaxChanged = all || data.yMax != m_shown.yMax;
+    const bool guardMoved = all || guardTemperature != m_guardTemperature;
+
+    if (windowChanged)
+        m_timeAxis->setRange(-static_cast<double>(window) / msecsPerSecond, 0);
+    if (yMaxChanged) {
         m_temperatureAxis->setRange(TemperatureChart::yMin, data.yMax);
-        showMarks(m_temperatureAxis, TemperatureChart::temperatureMarks(data.yMax));
+        m_temperatureMarks = TemperatureChart::temperatureMarks(data.yMax);
+        label(m_temperatureLabels, m_temperatureMarks);
     }
-    if (all || m_shown.temperatures != data.temperatures) {
-        m_areaTop->replace(data.temperatures);
-        m_areaBase->replace(baseUnder(data.temperatures));
-        m_line->replace(data.temperatures);
+    if (nowMoved || data.temperatures != m_shown.temperatures) {
+        QList<QPointF> points;
+        points.reserve(data.temperatures.size());
+        for (const QPointF& reading : data.temperatures)
+            points.append(QPointF(secondsBefore(static_cast<qint64>(reading.x()), data.now), reading.y()));
+        m_areaTop->replace(points);
+        m_line->replace(points);
     }
-    if (all || m_shown.awakeBands != data.awakeBands || m_shown.yMax != data.yMax)
-        showBands(data.awakeBands, data.yMax);
-    if (all || m_shown.windowStart != data.windowStart || m_shown.now != data.now ||
-        m_guardTemperature != guardTemperature) {
-        m_guard->replace({QPointF(static_cast<double>(data.windowStart), guardTemperature),
-                          QPointF(static_cast<double>(data.now), guardTemperature)});
+    if (nowMoved || yMaxChanged || data.awakeBands != m_shown.awakeBands)
+        showBands(data.awakeBands, data.now, data.yMax);
+    if (windowChanged || guardMoved) {
+        m_guard->replace({QPointF(-static_cast<double>(window) / msecsPerSecond, guardTemperature),
+                          QPointF(0, guardTemperature)});
     }
     const QList<TemperatureChart::Mark> marks =
-        TemperatureChart::timeMarks(data.windowStart, data.now, (data.now - data.windowStart) / 3'600'000.0);
-    const bool marksMoved = all || marks != m_timeMarks;
-    if (marksMoved) {
-        showMarks(m_timeAxis, marks);
+        TemperatureChart::timeMarks(data.windowStart, data.now, static_cast<double>(window) / msecsPerHour);
+    const bool marksChanged = all || marks != m_timeMarks;
+    if (marksChanged) {
         m_timeMarks = marks;
+        label(m_timeLabels, marks);
     }
-    const bool gridMoved = marksMoved || m_shown.yMax != data.yMax || m_shown.windowStart != data.windowStart;
-    if (marksMoved || m_shown.yMax != data.yMax)
-        describe(TemperatureChart::temperatureMarks(data.yMax), marks);
     if (m_guardLabel->text() != guardText) {
         m_guardLabel->setText(guardText);
         m_guardLabel->adjustSize();
     }
-    const bool guardMoved = all || m_guardTemperature != guardTemperature || m_shown.yMax != data.yMax;
+
     m_shown = data;
     m_guardTemperature = guardTemperature;
-    if (guardMoved)
-        placeGuardLabel();
-    if (gridMoved)
-        drawGrid();
-}
-
-void TemperatureChartView::drawGrid() {
-    const QRectF plot = chart()->plotArea();
-    const double span = m_shown.yMax - TemperatureChart::yMin;
-    const double window = static_cast<double>(m_shown.now - m_shown.windowStart);
-    if (plot.isEmpty() || span <= 0 || window <= 0)
-        return;
-    QPainterPath grid;
-    for (const TemperatureChart::Mark& mark : m_timeMarks) {
-        const double x =
-            plot.left() + (mark.value - static_cast<double>(m_shown.windowStart)) / window * plot.width();
-        grid.moveTo(x, plot.top());
-        grid.lineTo(x, plot.bottom());
-    }
-    for (const TemperatureChart::Mark& mark : TemperatureChart::temperatureMarks(m_shown.yMax)) {
-        const double y = plot.bottom() - (mark.value - TemperatureChart::yMin) / span * plot.height();
-        grid.moveTo(plot.left(), y);
-        grid.lineTo(plot.right(), y);
-    }
-    m_grid->setPath(grid);
-}
-
-void TemperatureChartView::describe(const QList<TemperatureChart::Mark>& temperatures,
-                                    const QList<TemperatureChart::Mark>& times) {
-    // The axis labels are painted; assistive technology reads them here.
-    const auto texts = [](const QList<TemperatureChart::Mark>& marks) {
-        QStringList labels;
-        for (const TemperatureChart::Mark& mark : marks)
-            labels << mark.label;
-        return labels.join(QStringLiteral(", "));
-    };
-    setAccessibleDescription(texts(temperatures) + QStringLiteral("; ") + texts(times));
+    if (marksChanged || nowMoved || yMaxChanged || guardMoved)
+        placeMarks();
 }
 
 QString TemperatureChartView::guardText() const {
@@ -163,44 +141,87 @@ QString TemperatureChartView::guardText() const {
 }
 
 QStringList TemperatureChartView::timeLabels() const {
-    QStringList labels;
-    for (const TemperatureChart::Mark& mark : m_timeMarks)
-        labels << mark.label;
-    return labels;
+    QStringList texts;
+    for (const StyledLabel* label : m_timeLabels)
+        texts << label->text();
+    return texts;
 }
 
-void TemperatureChartView::showBands(const QList<TimeSpan>& bands, double yMax) {
+QStringList TemperatureChartView::temperatureLabels() const {
+    QStringList texts;
+    for (const StyledLabel* label : m_temperatureLabels)
+        texts << label->text();
+    return texts;
+}
+
+void TemperatureChartView::showBands(const QList<TimeSpan>& bands, qint64 now, double yMax) {
     // One area over all bands: up the left edge of each, across its top and down its right edge.
     QList<QPointF> top;
     top.reserve(bands.size() * 4);
     for (const TimeSpan& band : bands) {
-        const auto start = static_cast<double>(band.start);
-        const auto end = static_cast<double>(band.end);
+        const double start = secondsBefore(band.start, now);
+        const double end = secondsBefore(band.end, now);
         top << QPointF(start, TemperatureChart::yMin) << QPointF(start, yMax) << QPointF(end, yMax)
             << QPointF(end, TemperatureChart::yMin);
     }
     m_bandsTop->replace(top);
-    m_bandsBase->replace(baseUnder(top));
 }
 
-void TemperatureChartView::showMarks(QCategoryAxis* axis, const QList<TemperatureChart::Mark>& marks) {
-    for (const QString& label : axis->categoriesLabels())
-        axis->remove(label);
-    // Each label sits on the high end of its category; the first category is a sliver below its mark.
-    if (!marks.isEmpty())
-        axis->setStartValue(marks.first().value - 1e-3);
-    for (const TemperatureChart::Mark& mark : marks)
-        axis->append(mark.label, mark.value);
+void TemperatureChartView::label(QList<StyledLabel*>& labels, const QList<TemperatureChart::Mark>& marks) {
+    while (labels.size() > marks.size())
+        delete labels.takeLast();
+    while (labels.size() < marks.size()) {
+        auto* label = new StyledLabel(QString(), TextStyle::Caption2, ColorRole::SecondaryText, viewport());
+        label->show();
+        labels.append(label);
+    }
+    for (qsizetype i = 0; i < marks.size(); ++i) {
+        labels[i]->setText(marks[i].label);
+        labels[i]->adjustSize();
+    }
 }
 
-void TemperatureChartView::placeGuardLabel() {
-    // Above the rule's leading end. The chart fills the view, so its coordinates are the view's.
+void TemperatureChartView::placeMarks() {
     const QRectF plot = chart()->plotArea();
     const double span = m_shown.yMax - TemperatureChart::yMin;
-    if (plot.isEmpty() || span <= 0)
+    const double window = static_cast<double>(m_shown.now - m_shown.windowStart);
+    if (plot.isEmpty() || span <= 0 || window <= 0)
         return;
-    const double ruleY = plot.bottom() - (m_guardTemperature - TemperatureChart::yMin) / span * plot.height();
-    m_guardLabel->move(qRound(plot.left()), qRound(ruleY) - 2 - m_guardLabel->height());
+    const auto yOf = [&](double tempC) {
+        return plot.bottom() - (tempC - TemperatureChart::yMin) / span * plot.height();
+    };
+    QPainterPath grid;
+    for (qsizetype i = 0; i < m_timeMarks.size(); ++i) {
+        const double x = plot.left() + (m_timeMarks[i].value - static_cast<double>(m_shown.windowStart)) /
+                                           window * plot.width();
+        grid.moveTo(x, plot.top());
+        grid.lineTo(x, plot.bottom());
+        StyledLabel* label = m_timeLabels[i];
+        const int left =
+            std::clamp(qRound(x - label->width() / 2.0), 0, std::max(0, width() - label->width()));
+        label->move(left, qRound(plot.bottom()) + labelGap / 2);
+    }
+    for (qsizetype i = 0; i < m_temperatureMarks.size(); ++i) {
+        const double y = yOf(m_temperatureMarks[i].value);
+        grid.moveTo(plot.left(), y);
+        grid.lineTo(plot.right(), y);
+        StyledLabel* label = m_temperatureLabels[i];
+        label->move(qRound(plot.right()) + labelGap, qRound(y - label->height() / 2.0));
+    }
+    m_grid->setPath(grid);
+    // The annotation sits above the rule's leading end.
+    m_guardLabel->move(qRound(plot.left()), qRound(yOf(m_guardTemperature)) - 2 - m_guardLabel->height());
+}
+
+void TemperatureChartView::layOutPlot() {
+    // Room on the right for the widest temperature label and below for the time labels; half a
+    // label above, so that a mark at the top keeps its whole label.
+    const QFontMetrics metrics(Typography::font(TextStyle::Caption2));
+    const int right = metrics.horizontalAdvance(QStringLiteral("100°")) + labelGap;
+    const int below = metrics.height() + labelGap;
+    const int above = (metrics.height() + 1) / 2;
+    chart()->setPlotArea(
+        QRectF(0, above, std::max(0, width() - right), std::max(0, height() - above - below)));
 }
 
 void TemperatureChartView::changeEvent(QEvent* event) {
@@ -211,11 +232,12 @@ void TemperatureChartView::changeEvent(QEvent* event) {
 
 void TemperatureChartView::resizeEvent(QResizeEvent* event) {
     QChartView::resizeEvent(event);
-    placeGuardLabel();
+    layOutPlot();
+    placeMarks();
 }
 
 void TemperatureChartView::applyLook() {
-    const QColor orange = Theme::color(ColorRole::Orange, this);
+    const QColor orange = Theme::fillColor(ColorRole::Orange, this);
     m_bands->setBrush(Theme::withOpacity(orange, 0.08));
     m_bands->setPen(Qt::NoPen);
 
@@ -232,21 +254,10 @@ void TemperatureChartView::applyLook() {
     line.setJoinStyle(Qt::RoundJoin);
     m_line->setPen(line);
 
-    QPen guard(Theme::color(ColorRole::Red, this, 0.5), 1);
+    QPen guard(Theme::fillColor(ColorRole::Red, this, 0.5), 1);
     guard.setDashPattern({4, 4});
     guard.setCapStyle(Qt::FlatCap);
     m_guard->setPen(guard);
 
-    const QFont labels = Typography::font(TextStyle::Caption2);
     m_grid->setPen(QPen(Theme::color(ColorRole::Separator, this, 0.6), 1));
-    for (QCategoryAxis* axis : {m_timeAxis, m_temperatureAxis}) {
-        axis->setLabelsColor(Theme::color(ColorRole::SecondaryText, this));
-        axis->setLabelsFont(labels);
-    }
-    m_guardLabel->setFont(labels);
-    QPalette annotation = m_guardLabel->palette();
-    annotation.setColor(QPalette::WindowText, Theme::color(ColorRole::Red, this, 0.8));
-    m_guardLabel->setPalette(annotation);
-    m_guardLabel->adjustSize();
-    placeGuardLabel();
 }

@@ -5,17 +5,21 @@
 #include <QChartView>
 
 class QAreaSeries;
-class QCategoryAxis;
 class QGraphicsPathItem;
-class QLabel;
 class QLineSeries;
+class QValueAxis;
+class StyledLabel;
 
 // The chart of the temperature card on Qt Charts, drawn back to front: the awake bands, the
 // temperature area and its line (both straight between readings), the dashed guard rule with its
-// annotation, the temperature axis from 20 °C every 10° and the time axis.
+// annotation, the temperature marks from 20 °C every 10° and the time marks, each mark a grid line
+// with its label.
 //
-// display() changes only the parts whose data differ from what is shown, so a rebuild in which
-// nothing moved costs no more than the comparison. Main thread only.
+// The labels and the annotation are labels over the plot, so that assistive technology reads them
+// as they are shown; Qt Charts draws the series. display() changes only the parts whose data differ
+// from what is shown, so a rebuild in which nothing moved costs no more than the comparison; the
+// time axis counts seconds before now, so that as the window slides only the data move and Qt
+// Charts never re-lays every series for a new axis range. Main thread only.
 class TemperatureChartView : public QChartView {
     Q_OBJECT
 
@@ -25,10 +29,11 @@ public:
     // Shows `data` with the guard rule at `guardTemperature`, annotated with `guardText`.
     void display(const TemperatureChartData& data, double guardTemperature, const QString& guardText);
 
-    // What is shown, for tests and the accessibility description.
+    // What is shown, for tests.
     const TemperatureChartData& shown() const { return m_shown; }
     QString guardText() const;
     QStringList timeLabels() const;
+    QStringList temperatureLabels() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -36,29 +41,28 @@ protected:
 
 private:
     void applyLook();
-    void showBands(const QList<TimeSpan>& bands, double yMax);
-    static void showMarks(QCategoryAxis* axis, const QList<TemperatureChart::Mark>& marks);
-    void placeGuardLabel();
-    void drawGrid();
-    void describe(const QList<TemperatureChart::Mark>& temperatures,
-                  const QList<TemperatureChart::Mark>& times);
+    void layOutPlot();
+    void showBands(const QList<TimeSpan>& bands, qint64 now, double yMax);
+    void label(QList<StyledLabel*>& labels, const QList<TemperatureChart::Mark>& marks);
+    // Puts the grid lines, the mark labels and the annotation where the plot has them now.
+    void placeMarks();
 
     QLineSeries* m_bandsTop;
-    QLineSeries* m_bandsBase;
     QAreaSeries* m_bands;
     QLineSeries* m_areaTop;
-    QLineSeries* m_areaBase;
     QAreaSeries* m_area;
     QLineSeries* m_line;
     QLineSeries* m_guard;
-    QCategoryAxis* m_temperatureAxis;
-    QCategoryAxis* m_timeAxis;
-    QLabel* m_guardLabel;
-    // Grid lines at the marks only: the axes' own grids also rule the plot's edges.
+    QValueAxis* m_timeAxis;
+    QValueAxis* m_temperatureAxis;
     QGraphicsPathItem* m_grid;
+    StyledLabel* m_guardLabel;
+    QList<StyledLabel*> m_timeLabels;
+    QList<StyledLabel*> m_temperatureLabels;
 
     bool m_displayed = false;
     TemperatureChartData m_shown;
     double m_guardTemperature = 0;
     QList<TemperatureChart::Mark> m_timeMarks;
+    QList<TemperatureChart::Mark> m_temperatureMarks;
 };

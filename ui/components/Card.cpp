@@ -19,8 +19,11 @@ Card::Card(int padding, QWidget* content, QWidget* parent)
 void Card::setContent(QWidget* content) {
     delete m_content;
     m_content = content;
-    if (content)
-        m_layout->addWidget(content);
+    if (!content)
+        return;
+    // Given more height than it needs, content stays at the top unless it grows to fill the card.
+    const bool grows = content->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag;
+    m_layout->addWidget(content, 0, grows ? Qt::Alignment() : Qt::AlignTop);
 }
 
 void Card::paintEvent(QPaintEvent*) {

@@ -5,8 +5,9 @@
 class QVBoxLayout;
 
 // The rounded panel of the main window: `content` inset by `padding` on all sides, stretched to the
-// full width, on a continuous-cornered rectangle (radius 16) in the window's secondary background
-// with a thin separator border inside it. Holds no state beyond its content. Main thread only.
+// full width (and to the full height when its size policy expands vertically, else kept at the top), on a
+// continuous-cornered rectangle (radius 16) in the window's secondary background with a thin separator border
+// inside it. Holds no state beyond its content. Main thread only.
 class Card : public QWidget {
     Q_OBJECT
 

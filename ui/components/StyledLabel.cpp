@@ -19,6 +19,11 @@ void StyledLabel::setRole(ColorRole role) {
     applyColour();
 }
 
+void StyledLabel::setOpacity(qreal opacity) {
+    m_opacity = opacity;
+    applyColour();
+}
+
 void StyledLabel::setOneLine(bool oneLine) {
     m_oneLine = oneLine;
     setWordWrap(false);
@@ -56,6 +61,6 @@ void StyledLabel::paintEvent(QPaintEvent* event) {
 
 void StyledLabel::applyColour() {
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, Theme::color(m_role, this));
+    colours.setColor(QPalette::WindowText, Theme::color(m_role, this, m_opacity));
     setPalette(colours);
 }

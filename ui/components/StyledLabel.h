@@ -17,6 +17,8 @@ public:
 
     void setRole(ColorRole role);
     ColorRole role() const { return m_role; }
+    // The colour at `opacity` (0 to 1); full by default.
+    void setOpacity(qreal opacity);
     void setOneLine(bool oneLine);
 
     QSize minimumSizeHint() const override;
@@ -29,5 +31,6 @@ private:
     void applyColour();
 
     ColorRole m_role;
+    qreal m_opacity = 1.0;
     bool m_oneLine = false;
 };

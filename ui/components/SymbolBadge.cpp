@@ -39,12 +39,12 @@ void SymbolBadge::paintEvent(QPaintEvent*) {
         break;
     case Backdrop::Circle:
         painter.setPen(Qt::NoPen);
-        painter.setBrush(Theme::color(m_tint, this, backdropOpacity));
+        painter.setBrush(Theme::fillColor(m_tint, this, backdropOpacity));
         painter.drawEllipse(area);
         break;
     case Backdrop::RoundedSquare:
         painter.fillPath(Shapes::continuousRect(area, squareCornerRadius),
-                         Theme::color(m_tint, this, backdropOpacity));
+                         Theme::fillColor(m_tint, this, backdropOpacity));
         break;
     }
     Symbols::draw(painter, area, m_symbol, Theme::color(m_tint, this), m_pixelSize);

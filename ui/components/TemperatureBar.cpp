@@ -102,7 +102,7 @@ void TemperatureBar::paintEvent(QPaintEvent*) {
     QLinearGradient gradient(0, 0, width, 0);
     for (const Rules::Stop& stop : Rules::trackStops(m_cool, m_hot, m_critical))
         gradient.setColorAt(std::clamp(stop.location, 0.0, 1.0),
-                            Theme::color(stop.tint.colour, this, stop.tint.opacity));
+                            Theme::fillColor(stop.tint.colour, this, stop.tint.opacity));
     painter.fillPath(
         Shapes::capsule(QRectF(0, (Rules::barHeight - Rules::trackHeight) / 2, width, Rules::trackHeight)),
         gradient);

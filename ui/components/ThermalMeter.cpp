@@ -49,6 +49,10 @@ void ThermalMeter::setState(int state) {
     update();
 }
 
+bool ThermalMeter::isTransitioning() const {
+    return m_transition->state() == QAbstractAnimation::Running;
+}
+
 QSize ThermalMeter::sizeHint() const {
     return {120, static_cast<int>(segmentHeight)};
 }
@@ -60,7 +64,9 @@ QSize ThermalMeter::minimumSizeHint() const {
 void ThermalMeter::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const auto colour = [this](const Tint& tint) { return Theme::color(tint.colour, this, tint.opacity); };
+    const auto colour = [this](const Tint& tint) {
+        return Theme::fillColor(tint.colour, this, tint.opacity);
+    };
     const std::array<Tint, segmentCount> now = segmentTints(m_state);
     const std::array<Tint, segmentCount> before = segmentTints(m_previousState);
     for (int i = 0; i < segmentCount; ++i) {

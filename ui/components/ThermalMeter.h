@@ -18,6 +18,8 @@ public:
 
     int state() const { return m_state; }
     void setState(int state);
+    // True while the colours blend towards a new state.
+    bool isTransitioning() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

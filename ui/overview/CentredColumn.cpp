@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWidget>
 
 QVBoxLayout* centredColumn(QScrollArea* area, int maxWidth) {
     auto* canvas = new QWidget(area);
@@ -18,4 +19,11 @@ QVBoxLayout* centredColumn(QScrollArea* area, int maxWidth) {
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return column;
+}
+
+void keepBlockHeights(QVBoxLayout* column) {
+    for (int i = 0; i < column->count(); ++i) {
+        if (QWidget* block = column->itemAt(i)->widget())
+            block->setSizePolicy(block->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    }
 }

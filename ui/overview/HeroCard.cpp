@@ -3,6 +3,7 @@
 #include "AwakeController.h"
 #include "Controls.h"
 #include "FlameView.h"
+#include "Motion.h"
 #include "NumericText.h"
 #include "OverviewPresentation.h"
 #include "Shapes.h"
@@ -16,6 +17,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 using namespace OverviewPresentation;
 
@@ -69,7 +71,13 @@ HeroCard::HeroCard(AwakeController& controller, QWidget* parent)
         connect(&m_controller, signal, this, &HeroCard::refresh);
     m_clock = new ShownTimer(this, 1000);
     connect(m_clock, &ShownTimer::timeout, this, &HeroCard::refreshClock);
+    m_glowSpring = Motion::animation(Spring{0.5, 1.0}, this);
+    connect(m_glowSpring, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_glowProgress = value.toDouble();
+        update();
+    });
     refresh();
+    m_glowProgress = 1;
 }
 
 QWidget* HeroCard::buildIdleControls() {
@@ -87,11 +95,10 @@ QWidget* HeroCard::buildIdleControls() {
     auto* keepAwake = new PillButton(QStringLiteral("Keep Awake"), {}, true, 96, idle);
     const auto start = [this] { m_controller.start(m_controller.defaultHours()); };
     connect(keepAwake, &QAbstractButton::clicked, this, start);
-    // Return is the default action while the idle controls show.
-    m_return = new QShortcut(QKeySequence(Qt::Key_Return), keepAwake, start);
-    m_return->setContext(Qt::WindowShortcut);
-    auto* enter = new QShortcut(QKeySequence(Qt::Key_Enter), keepAwake, start);
-    enter->setContext(Qt::WindowShortcut);
+    // Return is the default action while the idle controls show: a shortcut works only while the
+    // button it belongs to is visible.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
+        new QShortcut(QKeySequence(key), keepAwake, start, Qt::WindowShortcut);
     layout->addWidget(m_duration);
     layout->addWidget(keepAwake);
     layout->addStretch(1);
@@ -121,7 +128,8 @@ QWidget* HeroCard::buildActiveControls() {
 
 void HeroCard::refresh() {
     const SessionState state = SessionState::of(m_controller);
-    const bool glowChanged = glow(state) != glow(m_state);
+    const Glow target = glow(state);
+    const bool glowChanged = target != glow(m_state) || !m_glowTo.isValid();
     m_state = state;
     m_flame->setMood(flameMood(state.level));
     const TintedText eyebrowText = eyebrow(state.level, state.heatBackoff);
@@ -131,7 +139,6 @@ void HeroCard::refresh() {
     m_progress->setTint(eyebrowText.tint);
     const HeroControls controls = heroControls(state);
     m_controls->setCurrentWidget(controls.active ? m_active : m_idle);
-    m_return->setEnabled(!controls.active);
     m_extend->setVisible(controls.showsExtend);
     std::optional<int> segment;
     for (std::size_t i = 0; i < allDurationOptions.size(); ++i) {
@@ -140,8 +147,17 @@ void HeroCard::refresh() {
     }
     m_duration->setSelected(segment);
     refreshClock();
-    if (glowChanged)
+    if (glowChanged) {
+        const QColor to = tintColor(target.color, this, target.opacity);
+        m_glowFrom = currentGlow();
+        m_glowTo = to;
+        m_glowProgress = 0;
+        if (isVisible() && !Motion::reduceMotion())
+            m_glowSpring->start();
+        else
+            m_glowProgress = 1;
         update();
+    }
 }
 
 void HeroCard::refreshClock() {
@@ -162,10 +178,40 @@ void HeroCard::paintEvent(QPaintEvent*) {
     const QRectF box = rect();
     const QPainterPath shape = Shapes::continuousRect(box, 20);
     painter.fillPath(shape, Theme::color(ColorRole::SecondaryBackground, this));
-    const Glow g = glow(m_state);
     QRadialGradient gradient(QPointF(box.width() * 0.12, box.height() * 0.45), 340);
-    gradient.setColorAt(0, tintColor(g.color, this, g.opacity));
+    gradient.setColorAt(0, currentGlow());
     gradient.setColorAt(1, Qt::transparent);
     painter.fillPath(shape, gradient);
     Shapes::strokeInside(painter, box, 20, 0.5, Theme::color(ColorRole::Separator, this, 0.6));
+}
+
+QColor HeroCard::currentGlow() const {
+    if (!m_glowFrom.isValid() || m_glowProgress >= 1)
+        return m_glowTo;
+    const auto mix = [this](float from, float to) {
+        return from + (to - from) * static_cast<float>(m_glowProgress);
+    };
+    return QColor::fromRgbF(
+        mix(m_glowFrom.redF(), m_glowTo.redF()), mix(m_glowFrom.greenF(), m_glowTo.greenF()),
+        mix(m_glowFrom.blueF(), m_glowTo.blueF()), mix(m_glowFrom.alphaF(), m_glowTo.alphaF()));
+}
+
+void HeroCard::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (m_glowSpring->state() == QAbstractAnimation::Running) {
+        m_glowSpring->stop();
+        m_glowProgress = 1;
+    }
+}
+
+void HeroCard::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (!Theme::isSchemeChange(event))
+        return;
+    // The glow's colour belongs to the look; a new look ends any move and takes its colour at once.
+    const Glow target = glow(m_state);
+    m_glowSpring->stop();
+    m_glowTo = tintColor(target.color, this, target.opacity);
+    m_glowProgress = 1;
+    update();
 }

@@ -2,6 +2,7 @@
 
 #include "SessionState.h"
 
+#include <QColor>
 #include <QWidget>
 
 class AwakeController;
@@ -12,7 +13,6 @@ class SegmentedPicker;
 class ShownTimer;
 class ThinProgressBar;
 class TintLabel;
-class QShortcut;
 class QStackedWidget;
 
 // The overview's first card: the flame, the state, the time left and the session controls. Idle, a
@@ -28,15 +28,23 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* buildIdleControls();
     QWidget* buildActiveControls();
     void refresh();
     void refreshClock();
+    QColor currentGlow() const;
 
     AwakeController& m_controller;
     SessionState m_state;
+    // The glow moves from the old level's colour to the new one's on a spring.
+    QColor m_glowFrom;
+    QColor m_glowTo;
+    double m_glowProgress = 1;
+    class QVariantAnimation* m_glowSpring;
     FlameView* m_flame;
     TintLabel* m_eyebrow;
     NumericText* m_bigLine;
@@ -48,6 +56,5 @@ private:
     QWidget* m_active;
     SegmentedPicker* m_duration;
     PillButton* m_extend;
-    QShortcut* m_return;
     ShownTimer* m_clock;
 };

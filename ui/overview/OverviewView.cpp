@@ -48,6 +48,7 @@ OverviewView::OverviewView(AwakeController& controller, History& history, QWidge
     m_column->addWidget(m_latestHolder);
     m_column->addWidget(new TemperatureCard(12, controller, history, inner));
     m_column->addStretch(1);
+    keepBlockHeights(m_column);
 
     connect(&m_controller, &AwakeController::readingChanged, this, &OverviewView::refreshReadings);
     connect(&m_controller, &AwakeController::sensitivityChanged, this, &OverviewView::refreshReadings);

@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "Accessibility.h"
+#include "Motion.h"
 #include "Shapes.h"
 #include "Symbols.h"
 #include "Theme.h"
@@ -9,6 +11,7 @@
 #include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QVariantAnimation>
 
 // TintLabel
 
@@ -57,6 +60,7 @@ SymbolIcon::SymbolIcon(const QString& name, ViewTint tint, qreal pixelSize, QSiz
     , m_tint(tint)
     , m_pixelSize(pixelSize) {
     setFixedSize(box);
+    Accessibility::hide(this);
 }
 
 void SymbolIcon::setSymbol(const QString& name, ViewTint tint) {
@@ -135,6 +139,40 @@ ChipButton::ChipButton(const QString& text, const QString& tooltip, QWidget* par
     setMinimumHeight(28);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
+    m_hoverEase = Motion::animation(Motion::easeOut(), 120, this);
+    connect(m_hoverEase, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        const double target = m_hovered ? 1 : 0;
+        m_hoverAmount = m_hoverFrom + (target - m_hoverFrom) * value.toDouble();
+        update();
+    });
+}
+
+void ChipButton::enterEvent(QEnterEvent* event) {
+    HoverButton::enterEvent(event);
+    easeHover();
+}
+
+void ChipButton::leaveEvent(QEvent* event) {
+    HoverButton::leaveEvent(event);
+    easeHover();
+}
+
+void ChipButton::hideEvent(QHideEvent* event) {
+    HoverButton::hideEvent(event);
+    m_hoverEase->stop();
+    m_hovered = false;
+    m_hoverAmount = 0;
+}
+
+void ChipButton::easeHover() {
+    m_hoverEase->stop();
+    m_hoverFrom = m_hoverAmount;
+    if (Motion::reduceMotion()) {
+        m_hoverAmount = m_hovered ? 1 : 0;
+        update();
+        return;
+    }
+    m_hoverEase->start();
 }
 
 void ChipButton::setSelected(bool selected) {
@@ -161,7 +199,7 @@ void ChipButton::paintEvent(QPaintEvent*) {
         gradient.setColorAt(1, orange.darker(108));
         painter.setBrush(gradient);
     } else {
-        const qreal opacity = isDown() ? 0.16 : m_hovered ? 0.11 : 0.07;
+        const qreal opacity = isDown() ? 0.16 : 0.07 + 0.04 * m_hoverAmount;
         painter.setBrush(Theme::color(ColorRole::PrimaryText, this, opacity));
     }
     painter.drawPath(shape);
@@ -439,6 +477,7 @@ void SegmentedPicker::paintEvent(QPaintEvent*) {
 Divider::Divider(int inset, QWidget* parent)
     : QWidget(parent)
     , m_inset(inset) {
+    Accessibility::hide(this);
     setFixedHeight(1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

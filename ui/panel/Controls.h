@@ -77,7 +77,8 @@ protected:
     bool m_hovered = false;
 };
 
-// A duration chip: its short label, orange when it is the current length.
+// A duration chip: its short label, orange when it is the current length. Its fill eases out over
+// 0.12 s as the pointer enters or leaves.
 class ChipButton : public HoverButton {
     Q_OBJECT
 public:
@@ -88,9 +89,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void easeHover();
+
     bool m_selected = false;
+    double m_hoverAmount = 0; // 0 resting to 1 hovered
+    double m_hoverFrom = 0;
+    class QVariantAnimation* m_hoverEase;
 };
 
 // The round stop button: a symbol on a faint circle.

@@ -3,6 +3,7 @@
 #include "ActivityView.h"
 #include "OverviewView.h"
 #include "SettingsStore.h"
+#include "Shapes.h"
 #include "SidebarStatus.h"
 #include "Symbols.h"
 #include "Theme.h"
@@ -11,10 +12,42 @@
 
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QPainter>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 using namespace WindowPresentation;
+
+namespace {
+
+// A sidebar row: the pane's symbol and title, on a rounded highlight while selected.
+class SidebarRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const auto* view = static_cast<const QWidget*>(parent());
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRectF row = QRectF(option.rect).adjusted(8, 1, -8, -1);
+        if (selected)
+            painter->fillPath(Shapes::continuousRect(row, 6), Theme::color(ColorRole::Accent, view));
+        const QColor ink = selected ? QColor(Qt::white) : Theme::color(ColorRole::PrimaryText, view);
+        const QString name = symbol(*paneFromRaw(index.data(Qt::UserRole).toString()));
+        Symbols::draw(*painter, QRectF(row.left() + 8, row.top(), 18, row.height()), name,
+                      selected ? ink : Theme::color(ColorRole::Accent, view), 15);
+        painter->setPen(ink);
+        painter->setFont(option.font);
+        painter->drawText(row.adjusted(34, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                          index.data().toString());
+        painter->restore();
+    }
+};
+
+} // namespace
 
 MainWindow::MainWindow(AwakeController& controller, History& history, SettingsStore& settings,
                        QWidget* parent)
@@ -44,7 +77,7 @@ MainWindow::MainWindow(AwakeController& controller, History& history, SettingsSt
     m_sidebarList->setAccessibleName(QStringLiteral("Panes"));
     m_sidebarList->setFrameShape(QFrame::NoFrame);
     m_sidebarList->setFont(Typography::font(TextStyle::Body));
-    m_sidebarList->setIconSize({16, 16});
+    m_sidebarList->setItemDelegate(new SidebarRowDelegate(m_sidebarList));
     m_sidebarList->setSelectionMode(QAbstractItemView::SingleSelection);
     for (Pane pane : allPanes) {
         auto* item =
@@ -59,7 +92,7 @@ MainWindow::MainWindow(AwakeController& controller, History& history, SettingsSt
         const QList<QListWidgetItem*> chosen = m_sidebarList->selectedItems();
         // Selecting nothing (a click on empty space) keeps the pane.
         if (chosen.isEmpty())
-            m_sidebarList->item(static_cast<int>(m_pane))->setSelected(true);
+            m_sidebarList->setCurrentRow(static_cast<int>(m_pane));
         else
             showPane(chosen.first()->data(Qt::UserRole).toString());
     });
@@ -94,9 +127,8 @@ void MainWindow::setPane(Pane pane) {
 }
 
 void MainWindow::showView() {
-    QListWidgetItem* item = m_sidebarList->item(static_cast<int>(m_pane));
-    if (!item->isSelected())
-        item->setSelected(true);
+    if (m_sidebarList->currentRow() != static_cast<int>(m_pane))
+        m_sidebarList->setCurrentRow(static_cast<int>(m_pane));
     delete m_view;
     if (m_pane == Pane::Activity) {
         m_view = new ActivityView(m_controller, m_history, this);

@@ -1,9 +1,11 @@
 #include "TemperatureCard.h"
+#include "AccessibleTexts.h"
 #include "AwakeController.h"
 #include "Fakes.h"
 #include "SettingsStore.h"
 #include "TempXdg.h"
 #include "TemperatureChartView.h"
+#include "Theme.h"
 
 #include <QAccessible>
 #include <QChart>
@@ -32,22 +34,13 @@ struct CardFixture : FakePorts {
     std::unique_ptr<History> history;
 };
 
-QStringList labelTexts(const QWidget& widget) {
-    QStringList texts;
-    for (const QLabel* label : widget.findChildren<QLabel*>()) {
-        if (label->isVisibleTo(&widget))
-            texts << label->text();
-    }
-    return texts;
-}
-
 TEST(TemperatureCardWidget, ShowsTheEmptyStateWithoutReadings) {
     CardFixture fixture;
     TemperatureCard card(12, fixture.controller, *fixture.history);
     card.resize(640, card.sizeHint().height());
     card.show();
     EXPECT_FALSE(card.showsChart());
-    EXPECT_EQ(labelTexts(card),
+    EXPECT_EQ(accessibleTexts(&card),
               (QStringList{"Battery temperature", "Last 12 hours", "Collecting readings",
                            "Glowmere records your Mac's temperature every few minutes. Check back soon."}));
 }
@@ -61,8 +54,10 @@ TEST(TemperatureCardWidget, SwitchesToTheChartWithTheSecondReading) {
     EXPECT_FALSE(card.showsChart());
     fixture.ingest("15:10:00", "sample Off · 31.5°C · thermal normal");
     EXPECT_TRUE(card.showsChart());
-    EXPECT_EQ(labelTexts(card), (QStringList{"Battery temperature", "Last 12 hours", "Heat guard 40°",
-                                             "Temperature", "Kept awake"}));
+    // Assistive technology reads every text of the chart, its marks included.
+    EXPECT_EQ(accessibleTexts(&card),
+              (QStringList{"Battery temperature", "Last 12 hours", "Heat guard 40°", "20°", "30°", "40°",
+                           "4 AM", "6 AM", "8 AM", "10 AM", "12 PM", "2 PM", "Temperature", "Kept awake"}));
 }
 
 TEST(TemperatureCardWidget, MovesTheGuardAtOnceWhenTheSensitivityChanges) {
@@ -114,6 +109,16 @@ TEST(TemperatureCardWidget, RedrawsNothingWhenNothingItShowsChanged) {
     EXPECT_GE(replaced.count(), 1);
 }
 
+TEST(TemperatureCardWidget, RecoloursTheChartWithTheAppearance) {
+    CardFixture fixture(QStringLiteral("week.log"));
+    TemperatureCard card(12, fixture.controller, *fixture.history);
+    card.setPalette(Theme::palette(false));
+    card.show();
+    EXPECT_EQ(lineSeries(card)->pen().color(), Theme::fillColor(ColorRole::Orange, false));
+    card.setPalette(Theme::palette(true));
+    EXPECT_EQ(lineSeries(card)->pen().color(), Theme::fillColor(ColorRole::Orange, true));
+}
+
 TEST(TemperatureCardWidget, WaitsWhileHiddenAndCatchesUpWhenShown) {
     CardFixture fixture;
     TemperatureCard card(12, fixture.controller, *fixture.history);
@@ -123,18 +128,6 @@ TEST(TemperatureCardWidget, WaitsWhileHiddenAndCatchesUpWhenShown) {
     card.show();
     EXPECT_TRUE(card.showsChart());
     EXPECT_EQ(card.chart().shown().temperatures.size(), 2);
-}
-
-TEST(TemperatureCardWidget, NamesTheChartForAssistiveTechnology) {
-    CardFixture fixture(QStringLiteral("week.log"));
-    TemperatureCard card(12, fixture.controller, *fixture.history);
-    card.show();
-    QAccessibleInterface* chart =
-        QAccessible::queryAccessibleInterface(const_cast<TemperatureChartView*>(&card.chart()));
-    ASSERT_TRUE(chart);
-    EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Battery temperature chart"));
-    EXPECT_TRUE(chart->text(QAccessible::Description).contains(QStringLiteral("4 AM")));
-    EXPECT_TRUE(chart->text(QAccessible::Description).contains(QStringLiteral("40°")));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "Accessibility.h"
+#include "AccessibleTexts.h"
 #include "Card.h"
 #include "CardHeader.h"
 #include "SaveRow.h"
 #include "SaveText.h"
 #include "StatTile.h"
+#include "StyledLabel.h"
 #include "TemperatureBar.h"
 #include "ThermalMeter.h"
 
@@ -15,25 +17,38 @@
 
 namespace {
 
-// The accessible names of `widget` and everything in it that assistive technology is shown. The
-// widget must be shown: hidden widgets are invisible to assistive technology.
-QStringList accessibleTexts(QWidget* widget) {
-    QStringList texts;
-    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
-    if (!node || node->state().invisible)
-        return texts;
-    if (!node->text(QAccessible::Name).isEmpty())
-        texts << node->text(QAccessible::Name);
-    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        texts << accessibleTexts(child);
-    return texts;
-}
-
 TEST(CardWidget, InsetsItsContentByThePadding) {
     Card card(18, new QLabel(QStringLiteral("Inside")));
     card.resize(300, 100);
     card.show();
-    EXPECT_EQ(card.content()->geometry(), QRect(18, 18, 300 - 36, 100 - 36));
+    EXPECT_EQ(card.content()->geometry().topLeft(), QPoint(18, 18));
+    EXPECT_EQ(card.content()->width(), 300 - 36);
+}
+
+TEST(CardWidget, FillsItsHeightOnlyWithContentThatGrows) {
+    auto* grows = new QLabel(QStringLiteral("Table"));
+    grows->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    Card table(0, grows);
+    table.resize(300, 200);
+    table.show();
+    EXPECT_EQ(grows->geometry(), QRect(0, 0, 300, 200));
+
+    auto* fixed = new QLabel(QStringLiteral("Reading"));
+    Card reading(16, fixed);
+    reading.resize(300, 200);
+    reading.show();
+    EXPECT_EQ(fixed->y(), 16);
+    EXPECT_LT(fixed->height(), 200 - 32);
+}
+
+TEST(StyledLabelWidget, FollowsTheAppearanceOfItsWindow) {
+    QWidget window;
+    window.setPalette(Theme::palette(false));
+    auto* label =
+        new StyledLabel(QStringLiteral("Last 12 hours"), TextStyle::Body, ColorRole::SecondaryText, &window);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), Theme::color(ColorRole::SecondaryText, false));
+    window.setPalette(Theme::palette(true));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), Theme::color(ColorRole::SecondaryText, true));
 }
 
 TEST(CardHeaderWidget, ReadsItsTitleAndKeepsTheIconOutOfTheTree) {
@@ -61,22 +76,22 @@ TEST(StatTileWidget, ShrinksALongValueToSeventyPercentBeforeCuttingIt) {
     StatTile tile(value, QStringLiteral("Kept awake"), QStringLiteral("bolt.fill"), ColorRole::Orange);
     tile.resize(400, 140);
     tile.show();
-    const qreal full =
-        tile.valueFont().pixelSize() > 0 ? tile.valueFont().pixelSize() : tile.valueFont().pointSizeF();
+    const auto valueSize = [&tile] {
+        const QFont font = tile.valueFont();
+        return font.pixelSize() > 0 ? qreal(font.pixelSize()) : font.pointSizeF();
+    };
+    const qreal full = valueSize();
     const int naturalWidth = QFontMetrics(tile.valueFont()).horizontalAdvance(value);
 
     // A little too narrow: smaller, but above the floor.
     tile.resize(naturalWidth * 9 / 10 + 32, 140);
-    const qreal shrunk =
-        tile.valueFont().pixelSize() > 0 ? tile.valueFont().pixelSize() : tile.valueFont().pointSizeF();
+    const qreal shrunk = valueSize();
     EXPECT_LT(shrunk, full);
     EXPECT_GT(shrunk, full * 0.7);
 
     // Far too narrow: 70 % and no less.
     tile.resize(naturalWidth / 3 + 32, 140);
-    const QFont floor = tile.valueFont();
-    const qreal smallest = floor.pixelSize() > 0 ? floor.pixelSize() : floor.pointSizeF();
-    EXPECT_NEAR(smallest, full * 0.7, 1.0);
+    EXPECT_NEAR(valueSize(), full * 0.7, 1.0);
 }
 
 TEST(TemperatureBarWidget, DrawsNoKnobWithoutATemperature) {
@@ -95,7 +110,14 @@ TEST(TemperatureBarWidget, HoldsTheKnobAtTheEndsOfTheTrack) {
     EXPECT_DOUBLE_EQ(*bar.knobX(), 0);
 }
 
+// Motion as a desktop that allows it, whatever this machine's settings say.
+struct MotionAllowed {
+    MotionAllowed() { qputenv("GLOWMERE_REDUCE_MOTION", "0"); }
+    ~MotionAllowed() { qunsetenv("GLOWMERE_REDUCE_MOTION"); }
+};
+
 TEST(TemperatureBarWidget, SpringsToANewTemperatureOnlyWhileShown) {
+    const MotionAllowed motion;
     TemperatureBar bar(30, 38, 42, 47);
     bar.resize(330, bar.sizeHint().height());
     bar.show();
@@ -104,6 +126,19 @@ TEST(TemperatureBarWidget, SpringsToANewTemperatureOnlyWhileShown) {
     EXPECT_LT(*bar.knobX(), TemperatureBarRules::x(45, bar.trackRect().width()));
     bar.hide();
     EXPECT_DOUBLE_EQ(*bar.knobX(), TemperatureBarRules::x(45, bar.trackRect().width()));
+}
+
+TEST(ThermalMeterWidget, BlendsToANewStateOnlyWhileShown) {
+    const MotionAllowed motion;
+    ThermalMeter meter(0);
+    meter.setState(2);
+    EXPECT_FALSE(meter.isTransitioning());
+    meter.show();
+    meter.setState(3);
+    EXPECT_TRUE(meter.isTransitioning());
+    meter.hide();
+    EXPECT_FALSE(meter.isTransitioning());
+    EXPECT_EQ(meter.state(), 3);
 }
 
 TEST(Accessibility, LeavesTheBarAndTheMeterOut) {
