@@ -76,7 +76,7 @@ QWidget* GlowmereApp::makeSettingsWindow() {
     hooks.applyPresence = [this](AppPresence presence) { m_shell->presence().apply(presence); };
     for (GlobalShortcut shortcut : allGlobalShortcuts)
         hooks.shortcuts.emplace_back(rawValue(shortcut), label(shortcut));
-    hooks.canHoldShortcut = m_hotKeys && m_hotKeys->canRegister();
+    hooks.canHoldShortcut = HotKeyCenter::canRegister();
     hooks.applyShortcut = [](const QString& raw) {
         HotKeyCenter::apply(globalShortcutFromRaw(raw).value_or(GlobalShortcut::Off));
     };
