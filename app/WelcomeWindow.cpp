@@ -79,8 +79,10 @@ QWidget* pointRow(const Point& point, QWidget* parent) {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
+    // The symbol font's glyphs sit smaller in their em box than the text beside them, so the
+    // third title size is drawn a fifth larger to match it.
     auto* symbol = new SymbolView(QString::fromUtf8(point.symbol), point.colour,
-                                  Typography::pixelSize(TextStyle::Title3), 26, row);
+                                  Typography::pixelSize(TextStyle::Title3) * 1.2, 26, row);
     symbol->setAccessibleName(QString::fromUtf8(point.title));
     layout->addWidget(symbol, 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
