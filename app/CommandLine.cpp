@@ -22,7 +22,8 @@ CommandLine::Invocation keepAwake(const QStringList& rest) {
     return CommandLine::Verb{CommandLine::Verb::Kind::KeepAwake, hours};
 }
 
-CommandLine::Invocation withoutArguments(CommandLine::Verb::Kind kind, const QString& verb, const QStringList& rest) {
+CommandLine::Invocation withoutArguments(CommandLine::Verb::Kind kind, const QString& verb,
+                                         const QStringList& rest) {
     if (!rest.isEmpty())
         return CommandLine::Usage{QStringLiteral("%1 takes no arguments").arg(verb)};
     return CommandLine::Verb{kind};
@@ -44,18 +45,25 @@ CommandLine::Invocation CommandLine::parse(const QStringList& arguments) {
     if (first == QLatin1String("-h") || first == QLatin1String("--help") || first == QLatin1String("help"))
         return Usage{};
 
+    Launch launch;
     for (const QString& argument : arguments) {
-        if (!isGlowmereUrl(argument))
+        if (argument == QLatin1String("--login"))
+            launch.atLogin = true;
+        else if (isGlowmereUrl(argument))
+            launch.urls << argument;
+        else
             return Usage{QStringLiteral("unknown command or argument: %1").arg(argument)};
     }
-    return Launch{arguments};
+    return launch;
 }
 
 QString CommandLine::usageText() {
-    return QStringLiteral("Usage:\n"
-                          "  glowmere                    start Glowmere, or bring the running one forward\n"
-                          "  glowmere URL...             handle glowmere:// URLs, e.g. 'glowmere://start?hours=2'\n"
-                          "  glowmere keep-awake [HOURS] keep the computer awake (12 hours by default; 0: until stopped)\n"
-                          "  glowmere let-sleep          end the running session\n"
-                          "  glowmere status             print the current status\n");
+    return QStringLiteral(
+        "Usage:\n"
+        "  glowmere                    start Glowmere, or bring the running one forward\n"
+        "  glowmere --login            start Glowmere quietly, as the desktop does at login\n"
+        "  glowmere URL...             handle glowmere:// URLs, e.g. 'glowmere://start?hours=2'\n"
+        "  glowmere keep-awake [HOURS] keep the computer awake (12 hours by default; 0: until stopped)\n"
+        "  glowmere let-sleep          end the running session\n"
+        "  glowmere status             print the current status\n");
 }

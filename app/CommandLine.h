@@ -9,8 +9,10 @@
 namespace CommandLine {
 
 // Run the program (or bring the running one forward), then handle these glowmere:// URLs in order.
+// `atLogin`: started by the desktop at login (`--login`, the autostart entry's command).
 struct Launch {
     QStringList urls;
+    bool atLogin = false;
 };
 
 // One of the automation verbs, answered with the status line.

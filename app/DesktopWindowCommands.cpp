@@ -1,6 +1,8 @@
 #include "DesktopWindowCommands.h"
 
+#include "Shell.h"
 #include "ToggleHUD.h"
+#include "WindowSignals.h"
 #include "X11HotKeys.h"
 
 #include <QGuiApplication>
@@ -33,8 +35,33 @@ bool windowsAreComposited() {
 
 } // namespace
 
-DesktopWindowCommands::DesktopWindowCommands() = default;
+DesktopWindowCommands::DesktopWindowCommands(Shell& shell)
+    : m_shell(shell) {}
+
 DesktopWindowCommands::~DesktopWindowCommands() = default;
+
+void DesktopWindowCommands::activate() {
+    m_shell.activate();
+}
+
+void DesktopWindowCommands::reopen() {
+    m_shell.openMainWindow();
+}
+
+void DesktopWindowCommands::showWelcome() {
+    m_shell.showWelcome();
+}
+
+void DesktopWindowCommands::openSettings() {
+    // The main window opens the settings when it hears this; without one nothing happens.
+    emit WindowSignals::instance().glowmereOpenSettings();
+}
+
+void DesktopWindowCommands::showMainWindow(const std::optional<QString>& pane) {
+    m_shell.raiseMainWindow();
+    if (pane)
+        emit WindowSignals::instance().glowmereShowPane(*pane);
+}
 
 void DesktopWindowCommands::showToggleConfirmation(const AwakeController& controller) {
     if (!m_hud)

@@ -4,21 +4,26 @@
 
 #include <memory>
 
+class Shell;
 class ToggleHUD;
 
-// The window commands of a program with a display. Main thread only.
+// The window commands of a program with a display, on the shell's real windows. Main thread
+// only; the shell must outlive it.
 class DesktopWindowCommands final : public WindowCommands {
 public:
-    DesktopWindowCommands();
+    explicit DesktopWindowCommands(Shell& shell);
     ~DesktopWindowCommands() override;
 
-    void activate() override {}
-    void showWelcome() override {}
-    void openSettings() override {}
-    void showMainWindow(const std::optional<QString>&) override {}
+    void activate() override;
+    void reopen() override;
+    void showWelcome() override;
+    // Asks the main window to open the settings window; nothing happens without one.
+    void openSettings() override;
+    void showMainWindow(const std::optional<QString>& pane) override;
     // Shows the toggle HUD, created on first use.
     void showToggleConfirmation(const AwakeController& controller) override;
 
 private:
+    Shell& m_shell;
     std::unique_ptr<ToggleHUD> m_hud;
 };

@@ -5,7 +5,11 @@
 #include "DesktopHotKeys.h"
 #include "DesktopWindowCommands.h"
 #include "HeadlessWindowCommands.h"
+#include "LaunchPlan.h"
 #include "MainWindow.h"
+#include "MenuPanel.h"
+#include "SettingsWindow.h"
+#include "Shell.h"
 #include "URLCommand.h"
 
 #include <QGuiApplication>
@@ -34,19 +38,67 @@ GlowmereApp::GlowmereApp(QObject* parent)
 
     const QString platform = QGuiApplication::platformName();
     const bool hasDisplay = platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-    m_windows = hasDisplay ? std::unique_ptr<WindowCommands>(std::make_unique<DesktopWindowCommands>())
-                           : std::make_unique<HeadlessWindowCommands>();
+    if (hasDisplay) {
+        m_shell = std::make_unique<Shell>(*m_controller, m_settings, QDBusConnection::sessionBus());
+        m_windows = std::make_unique<DesktopWindowCommands>(*m_shell);
+    } else {
+        m_windows = std::make_unique<HeadlessWindowCommands>();
+    }
     m_automation = std::make_unique<AutomationService>(*m_controller, *m_windows);
 
-    // Launch step: the stored global shortcut.
     m_hotKeys = makeDesktopHotKeys();
     HotKeyCenter::install(m_hotKeys.get(), [this] { HotKeyCenter::toggle(*m_controller, *m_windows); });
+
+    if (m_shell) {
+        m_shell->setSettingsWindowFactory([this] { return makeSettingsWindow(); });
+        m_shell->setMainWindowFactory([this] {
+            auto* window = new MainWindow(*m_controller, m_history, m_settings);
+            connect(window, &MainWindow::settingsRequested, m_shell.get(), &Shell::openSettings);
+            return window;
+        });
+        m_shell->setPanelContent([this](QWidget* parent) {
+            auto* panel = new MenuPanel(*m_controller, m_history, parent);
+            connect(panel, &MenuPanel::openMainWindowRequested, m_shell.get(), [this] {
+                m_shell->panel().close();
+                m_shell->openMainWindow();
+            });
+            connect(panel, &MenuPanel::openSettingsRequested, m_shell.get(), [this] {
+                m_shell->panel().close();
+                m_shell->openSettings();
+            });
+            connect(panel, &MenuPanel::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            return panel;
+        });
+    }
+}
+
+QWidget* GlowmereApp::makeSettingsWindow() {
+    SettingsWindow::Hooks hooks;
+    hooks.applyPresence = [this](AppPresence presence) { m_shell->presence().apply(presence); };
+    for (GlobalShortcut shortcut : allGlobalShortcuts)
+        hooks.shortcuts.emplace_back(rawValue(shortcut), label(shortcut));
+    hooks.canHoldShortcut = HotKeyCenter::canRegister();
+    hooks.applyShortcut = [](const QString& raw) {
+        HotKeyCenter::apply(globalShortcutFromRaw(raw).value_or(GlobalShortcut::Off));
+    };
+    hooks.requestNotificationPermission = [this] { m_notifications.requestPermission(); };
+    return new SettingsWindow(*m_controller, m_settings, m_autostart, std::move(hooks));
+}
+
+void GlowmereApp::launch(bool atLogin) {
+    const LaunchPlan plan = planLaunch(m_settings, atLogin);
+    if (m_shell)
+        m_shell->presence().apply(plan.presence);
     HotKeyCenter::apply(currentGlobalShortcut(m_settings));
+    if (m_shell)
+        m_shell->openLaunchWindows(plan);
 }
 
 GlowmereApp::~GlowmereApp() {
-    delete m_mainWindow;
     HotKeyCenter::install(nullptr, {});
+    m_automation.reset();
+    m_windows.reset();
+    m_shell.reset();
     AwakeController::setShared(nullptr);
     History::setShared(nullptr);
 }
@@ -58,14 +110,4 @@ void GlowmereApp::serveOn(QDBusConnection bus) {
 void GlowmereApp::openUrls(const QStringList& urls) {
     for (const QString& url : urls)
         URLCommand::handle(url, *m_controller, *m_windows);
-}
-
-void GlowmereApp::showMainWindow() {
-    if (!m_mainWindow) {
-        m_mainWindow = new MainWindow(*m_controller, m_history, m_settings);
-        m_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    m_mainWindow->show();
-    m_mainWindow->raise();
-    m_mainWindow->activateWindow();
 }

@@ -13,15 +13,16 @@
 #include "SysfsPowerSource.h"
 #include "SystemClock.h"
 #include "ThermalWatcher.h"
+#include "XdgAutostart.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 
 #include <memory>
 
 class AwakeController;
-class MainWindow;
+class QWidget;
+class Shell;
 
 // The running program: the shared controller and history wired to the real Linux adapters, the
 // thermal watcher, and the automation interface. Main thread only.
@@ -35,13 +36,19 @@ public:
     // Exports the automation interface on `bus`, whose name this process owns.
     void serveOn(QDBusConnection bus);
 
+    // The launch steps: where the program shows itself, the stored global shortcut, then the
+    // windows a launch opens (none after a login launch, `glowmere --login`).
+    void launch(bool atLogin);
+
+    // The desktop side; nothing without a display.
+    Shell* shell() const { return m_shell.get(); }
+
     // Handles glowmere:// URLs in order, as if a second process had handed them over.
     void openUrls(const QStringList& urls);
 
-    // Shows the main window, making it on first use; needs a display.
-    void showMainWindow();
-
 private:
+    QWidget* makeSettingsWindow();
+
     SystemClock m_clock;
     SettingsStore m_settings;
     SysfsPowerSource m_power;
@@ -54,8 +61,9 @@ private:
     History m_history;
     std::unique_ptr<AwakeController> m_controller;
     ThermalWatcher m_thermalWatcher;
+    XdgAutostart m_autostart;
+    std::unique_ptr<Shell> m_shell;
     std::unique_ptr<WindowCommands> m_windows;
     std::unique_ptr<HotKeyRegistrar> m_hotKeys;
     std::unique_ptr<AutomationService> m_automation;
-    QPointer<MainWindow> m_mainWindow; // deleted when closed, so a closed window costs no memory
 };

@@ -8,15 +8,20 @@
 SingleInstance::SingleInstance(QDBusConnection bus)
     : m_bus(std::move(bus)) {}
 
-SingleInstance::Role SingleInstance::claim() {
+SingleInstance::Role SingleInstance::probe() {
     if (!m_bus.isConnected() || !m_bus.interface())
         return Role::Alone;
+    const auto owned = m_bus.interface()->isServiceRegistered(AutomationService::busName);
+    if (!owned.isValid())
+        return Role::Alone;
+    return owned.value() ? Role::Secondary : Role::Primary;
+}
+
+bool SingleInstance::claim() {
     const auto reply = m_bus.interface()->registerService(AutomationService::busName,
                                                           QDBusConnectionInterface::DontQueueService,
                                                           QDBusConnectionInterface::DontAllowReplacement);
-    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
-        return Role::Primary;
-    return reply.isValid() ? Role::Secondary : Role::Alone;
+    return reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
 }
 
 bool SingleInstance::handOver(const QStringList& urls) {

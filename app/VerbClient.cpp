@@ -43,9 +43,12 @@ bool startInBackground(QDBusConnection& bus) {
 
 QDBusPendingReply<QString> call(GlowmereProxy& glowmere, const CommandLine::Verb& verb) {
     switch (verb.kind) {
-    case CommandLine::Verb::Kind::KeepAwake: return glowmere.KeepAwake(verb.hours);
-    case CommandLine::Verb::Kind::LetSleep: return glowmere.LetSleep();
-    case CommandLine::Verb::Kind::Status: return glowmere.GetStatus();
+    case CommandLine::Verb::Kind::KeepAwake:
+        return glowmere.KeepAwake(verb.hours);
+    case CommandLine::Verb::Kind::LetSleep:
+        return glowmere.LetSleep();
+    case CommandLine::Verb::Kind::Status:
+        return glowmere.GetStatus();
     }
     return glowmere.GetStatus();
 }

@@ -30,17 +30,24 @@ int usage(const CommandLine::Usage& usage) {
 
 int launch(QApplication& app, const CommandLine::Launch& launch) {
     SingleInstance instance;
-    const SingleInstance::Role role = instance.claim();
-    if (role == SingleInstance::Role::Secondary)
+    const auto handOver = [&] {
+        // At login the one already running is all the desktop wants; it should not come forward.
+        if (launch.atLogin && launch.urls.isEmpty())
+            return 0;
         return instance.handOver(launch.urls) ? 0 : 1;
+    };
+    const SingleInstance::Role role = instance.probe();
+    if (role == SingleInstance::Role::Secondary)
+        return handOver();
 
     GlowmereApp glowmere;
-    if (role == SingleInstance::Role::Primary)
+    glowmere.launch(launch.atLogin);
+    if (role == SingleInstance::Role::Primary) {
         glowmere.serveOn(QDBusConnection::sessionBus());
-    // A launch with a display shows the main window; a login launch starts quietly.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
-        !app.arguments().contains(QLatin1String("--login")))
-        glowmere.showMainWindow();
+        // Another start won the name while this one set up: it serves the session.
+        if (!instance.claim())
+            return handOver();
+    }
     UnixSignals unixSignals;
     QObject::connect(&unixSignals, &UnixSignals::quitRequested, &app, &QCoreApplication::quit);
     QTimer::singleShot(0, &glowmere, [&glowmere, urls = launch.urls] { glowmere.openUrls(urls); });

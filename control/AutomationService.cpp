@@ -54,7 +54,7 @@ QString AutomationService::GetStatus() {
 }
 
 void AutomationService::Activate(const QVariantMap&) {
-    m_windows.activate();
+    m_windows.reopen();
 }
 
 void AutomationService::Open(const QStringList& uris, const QVariantMap&) {

@@ -15,6 +15,9 @@ public:
 
     // Brings the application to the front.
     virtual void activate() = 0;
+    // The user started the program again (the launcher, `glowmere` without arguments): brings the
+    // main window forward, making it when none is open.
+    virtual void reopen() { activate(); }
     // Shows the welcome window.
     virtual void showWelcome() = 0;
     // Asks the main window to open the settings window; does nothing while no main window exists.

@@ -10,7 +10,7 @@ packages=(
     clang-14 libclang-rt-14-dev
     dbus dbus-x11 python3-dbusmock python3-gi umockdev gir1.2-umockdev-1.0
     xvfb xauth xdotool at-spi2-core python3-pyatspi python3-xlib
-    mate-screensaver
+    mate-screensaver desktop-file-utils appstream file
 )
 
 missing=()

@@ -38,9 +38,15 @@ TEST(CommandLine, NoArgumentsLaunchesAndUrlsAreKeptInOrder) {
 
 TEST(CommandLine, WrongArgumentsAskForTheUsage) {
     const QList<QStringList> wrong{
-        {"sleep-now"}, {"keep-awake", "two"}, {"keep-awake", "nan"}, {"keep-awake", "inf"},
-        {"keep-awake", "1", "2"}, {"status", "now"}, {"let-sleep", "glowmere://stop"},
-        {"glowmere://stop", "/etc/passwd"}, {"--verbose"},
+        {"sleep-now"},
+        {"keep-awake", "two"},
+        {"keep-awake", "nan"},
+        {"keep-awake", "inf"},
+        {"keep-awake", "1", "2"},
+        {"status", "now"},
+        {"let-sleep", "glowmere://stop"},
+        {"glowmere://stop", "/etc/passwd"},
+        {"--verbose"},
     };
     for (const QStringList& arguments : wrong) {
         const Invocation invocation = parse(arguments);
@@ -49,4 +55,15 @@ TEST(CommandLine, WrongArgumentsAskForTheUsage) {
         EXPECT_FALSE(usage->error.isEmpty());
     }
     EXPECT_TRUE(std::get<Usage>(parse({"--help"})).error.isEmpty());
+}
+
+TEST(CommandLine, LoginMarksALoginLaunch) {
+    const Launch plain = std::get<Launch>(parse({}));
+    EXPECT_FALSE(plain.atLogin);
+    const Launch login = std::get<Launch>(parse({"--login"}));
+    EXPECT_TRUE(login.atLogin);
+    EXPECT_TRUE(login.urls.isEmpty());
+    const Launch withUrl = std::get<Launch>(parse({"--login", "glowmere://stop"}));
+    EXPECT_TRUE(withUrl.atLogin);
+    EXPECT_EQ(withUrl.urls, QStringList{"glowmere://stop"});
 }

@@ -185,6 +185,8 @@ class HotKeyTest(GlowmereTest):
 
     def test_time_from_the_key_press_to_the_panel_on_screen(self):
         '''Prints the time from pressing the key to the panel's window being mapped.'''
+        # No window of the launch may be the first one mapped after the key.
+        self.store_settings({'openWindowAtLaunch': False, 'didShowWelcome': True})
         self.launch()
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.x.sync()

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+// The window the tray item drops its panel in: frameless, above other windows, outside the
+// taskbar and pager, placed next to the point the tray host gave and kept on that screen. It
+// closes on Escape and as soon as it loses focus. The content is built on first open and kept,
+// so later opens only show it again. Main thread only.
+class PanelWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    using ContentFactory = std::function<QWidget*(QWidget* parent)>;
+
+    explicit PanelWindow(ContentFactory content, QWidget* parent = nullptr);
+
+    // Replaces what the next first open builds; content already built stays.
+    void setContentFactory(ContentFactory content) { m_factory = std::move(content); }
+
+    // Opens the panel at `point` (screen coordinates; a null point: at the pointer), or closes it
+    // when it is open. A click on the tray item that has just taken the focus away and closed the
+    // panel does not open it again.
+    void toggle(QPoint point);
+    void openAt(QPoint point);
+
+    // Where the panel of `size` goes for `point` on a screen whose usable area is `available`:
+    // below and centred on the point when the point is in the upper half, above it otherwise,
+    // then moved inside the area.
+    static QRect placement(QPoint point, QSize size, QRect available);
+
+    QWidget* content() const { return m_content; }
+
+signals:
+    void opened();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void closeOnRequest();
+
+    ContentFactory m_factory;
+    QPointer<QWidget> m_content;
+    QElapsedTimer m_sinceClosedByFocus;
+};

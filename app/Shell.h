@@ -1,0 +1,79 @@
+#pragma once
+
+#include "AppPresenceController.h"
+#include "LaunchPlan.h"
+#include "MenuBarItem.h"
+#include "PanelWindow.h"
+#include "TrayItem.h"
+#include "WelcomeWindow.h"
+
+#include <QDBusConnection>
+#include <QMainWindow>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+class AwakeController;
+class SettingsStore;
+
+// The program's desktop side: the tray item and the panel it drops, where the program shows
+// itself, the welcome window, the settings window and the main window. No window exists before
+// it is first shown; closing windows never quits. Main thread only; the controller and the
+// settings must outlive it.
+class Shell : public QObject {
+    Q_OBJECT
+
+public:
+    using WindowFactory = std::function<QWidget*()>;
+
+    Shell(AwakeController& controller, SettingsStore& settings, QDBusConnection bus,
+          QObject* parent = nullptr);
+    ~Shell() override;
+
+    // What the main window, the settings window and the panel's content are made of.
+    void setMainWindowFactory(WindowFactory factory) { m_makeMainWindow = std::move(factory); }
+    void setSettingsWindowFactory(WindowFactory factory) { m_makeSettingsWindow = std::move(factory); }
+    void setPanelContent(PanelWindow::ContentFactory factory);
+
+    // The windows a launch opens: the main window unless this is a login launch or
+    // "openWindowAtLaunch" is false, then the welcome window until it has been completed once.
+    void openLaunchWindows(const LaunchPlan& plan);
+
+    // Brings the main window forward, making it when none exists (the launcher, a second start).
+    void openMainWindow();
+    // Brings the main window forward when one exists; never makes one. Whether one existed.
+    bool raiseMainWindow();
+    QWidget* mainWindow() const { return m_mainWindow; }
+
+    // The settings window, made on first use, brought forward.
+    void openSettings();
+    QWidget* settingsWindow() const { return m_settingsWindow; }
+
+    void showWelcome();
+    // Brings the program forward: the window it last brought forward, when that is still on
+    // screen and none of its windows is active.
+    void activate();
+
+    AppPresenceController& presence() { return m_presence; }
+    TrayItem& tray() { return m_tray; }
+    PanelWindow& panel() { return m_panel; }
+    WelcomeWindow& welcome() { return m_welcome; }
+
+private:
+    void bringForward(QWidget& window);
+
+    AwakeController& m_controller;
+    SettingsStore& m_settings;
+    AppPresenceController m_presence;
+    TrayItem m_tray;
+    MenuBarItem m_menuBarItem;
+    PanelWindow m_panel;
+    WelcomeWindow m_welcome;
+    WindowFactory m_makeMainWindow;
+    WindowFactory m_makeSettingsWindow;
+    QPointer<QWidget> m_mainWindow;
+    QPointer<QWidget> m_settingsWindow;
+    QPointer<QWidget> m_lastForward;
+};

@@ -1,0 +1,183 @@
+#include "WelcomeWindow.h"
+
+#include "AppIcon.h"
+#include "InterfaceSettings.h"
+#include "SettingsStore.h"
+#include "Symbols.h"
+#include "Theme.h"
+#include "Typography.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+// A symbol in a colour role, painted at a text size in a frame of fixed width.
+class SymbolView : public QWidget {
+public:
+    SymbolView(QString symbol, ColorRole role, qreal pixelSize, int width, QWidget* parent)
+        : QWidget(parent)
+        , m_symbol(std::move(symbol))
+        , m_role(role)
+        , m_pixelSize(pixelSize) {
+        setFixedSize(width, qRound(pixelSize * 1.25));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Symbols::draw(painter, rect(), m_symbol, Theme::color(m_role, this), m_pixelSize);
+    }
+    void changeEvent(QEvent* event) override {
+        if (Theme::isSchemeChange(event))
+            update();
+        QWidget::changeEvent(event);
+    }
+
+private:
+    QString m_symbol;
+    ColorRole m_role;
+    qreal m_pixelSize;
+};
+
+QLabel* secondaryText(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setFont(Typography::font(TextStyle::Body));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Theme::color(ColorRole::SecondaryText, parent));
+    label->setPalette(palette);
+    return label;
+}
+
+struct Point {
+    const char* symbol;
+    ColorRole colour;
+    const char* title;
+    const char* text;
+};
+
+const Point points[] = {
+    {"flame.fill", ColorRole::Orange, "Start from the window or the menu bar",
+     "Choose how long to keep your Mac awake: an hour, a night, or until you stop it. The flame in your menu "
+     "bar shows when it's on."},
+    {"thermometer.sun.fill", ColorRole::Red, "Heat guard watches the temperature",
+     "If your Mac runs hot, Glowmere lets the screen sleep first. If it gets critically hot, it lets the Mac "
+     "sleep so it can cool down, then picks up again."},
+    {"laptopcomputer", ColorRole::Blue, "Keep the lid open",
+     "On battery, closing the lid always puts a MacBook to sleep. No app can safely prevent that."},
+};
+
+QWidget* pointRow(const Point& point, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    // The symbol font's glyphs sit smaller in their em box than the text beside them, so the
+    // third title size is drawn a fifth larger to match it.
+    auto* symbol = new SymbolView(QString::fromUtf8(point.symbol), point.colour,
+                                  Typography::pixelSize(TextStyle::Title3) * 1.2, 26, row);
+    symbol->setAccessibleName(QString::fromUtf8(point.title));
+    layout->addWidget(symbol, 0, Qt::AlignTop);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(3);
+    auto* title = new QLabel(QString::fromUtf8(point.title), row);
+    title->setFont(Typography::font(TextStyle::Headline));
+    column->addWidget(title);
+    column->addWidget(secondaryText(QString::fromUtf8(point.text), row));
+    layout->addLayout(column, 1);
+    return row;
+}
+
+// The window's content: header, the three points, and the button row.
+QDialog* makeWindow(const std::function<void()>& onDone) {
+    auto* window = new QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                            Qt::WindowCloseButtonHint);
+    window->setObjectName(QStringLiteral("welcome"));
+    window->setWindowTitle(QStringLiteral("Welcome to Glowmere"));
+    window->setWindowIcon(appIcon());
+    window->setPalette(Theme::palette(Theme::isDark(window)));
+
+    auto* column = new QVBoxLayout(window);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(18);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(14);
+    auto* icon = new QLabel(window);
+    icon->setPixmap(QPixmap::fromImage(appIconImage(64 * 2))
+                        .scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon->setFixedSize(64, 64);
+    icon->setAccessibleName(QStringLiteral("Glowmere"));
+    header->addWidget(icon, 0, Qt::AlignVCenter);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    auto* title = new QLabel(QStringLiteral("Welcome to Glowmere"), window);
+    title->setFont(Typography::font(TextStyle::Title2, QFont::DemiBold));
+    titles->addWidget(title);
+    titles->addWidget(
+        secondaryText(QStringLiteral("Keeps your Mac awake, and backs off before it overheats."), window));
+    header->addLayout(titles, 1);
+    column->addLayout(header);
+
+    auto* pointList = new QVBoxLayout;
+    pointList->setSpacing(14);
+    for (const Point& point : points)
+        pointList->addWidget(pointRow(point, window));
+    column->addLayout(pointList);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* getStarted = new QPushButton(QStringLiteral("Get Started"), window);
+    getStarted->setDefault(true);
+    getStarted->setMinimumHeight(32);
+    getStarted->setMinimumWidth(120);
+    QObject::connect(getStarted, &QPushButton::clicked, window, onDone);
+    buttons->addWidget(getStarted);
+    column->addLayout(buttons);
+
+    // 460 wide; as tall as the wrapped texts need.
+    window->setFixedWidth(460);
+    window->setFixedHeight(window->heightForWidth(460) > 0 ? window->heightForWidth(460)
+                                                           : window->sizeHint().height());
+    return window;
+}
+
+} // namespace
+
+WelcomeWindow::WelcomeWindow(SettingsStore& settings, QObject* parent)
+    : QObject(parent)
+    , m_settings(settings) {}
+
+WelcomeWindow::~WelcomeWindow() {
+    delete m_window;
+}
+
+void WelcomeWindow::show() {
+    if (!m_window) {
+        m_window = makeWindow([this] { getStarted(); });
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(), m_window->size());
+            frame.moveCenter(screen->availableGeometry().center());
+            m_window->move(frame.topLeft());
+        }
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void WelcomeWindow::getStarted() {
+    m_settings.setValue(InterfaceKeys::didShowWelcome, true);
+    if (m_window) {
+        m_window->hide();
+        m_window->deleteLater();
+    }
+    m_window = nullptr;
+}

@@ -1,0 +1,277 @@
+#include "SettingsWindow.h"
+#include "AwakeController.h"
+#include "Fakes.h"
+#include "InterfaceSettings.h"
+#include "LoginItem.h"
+#include "SettingsRules.h"
+#include "SettingsStore.h"
+#include "TempXdg.h"
+#include "XdgAutostart.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FakeLoginItem : public LoginItem {
+public:
+    bool isEnabled() const override { return enabled; }
+    bool setEnabled(bool on) override {
+        calls << on;
+        if (refuse)
+            return false;
+        enabled = on;
+        return true;
+    }
+    bool enabled = false;
+    bool refuse = false;
+    QList<bool> calls;
+};
+
+struct SettingsFixture : FakePorts {
+    std::unique_ptr<SettingsWindow> open(LoginItem& item) {
+        SettingsWindow::Hooks hooks;
+        hooks.applyPresence = [this](AppPresence presence) { applied << rawValue(presence); };
+        hooks.shortcuts = {{"off", "None"}, {"ctrlOptCmdT", "Ctrl+Alt+Super+T"}, {"ctrlOptT", "Ctrl+Alt+T"}};
+        hooks.canHoldShortcut = canHold;
+        hooks.applyShortcut = [this](const QString& raw) { applied << raw; };
+        hooks.requestNotificationPermission = [this] { applied << "permission"; };
+        return std::make_unique<SettingsWindow>(controller, settings, item, hooks);
+    }
+    std::unique_ptr<SettingsWindow> open() { return open(login); }
+
+    template <typename T> static T* control(QWidget& window, const QString& name) {
+        for (T* widget : window.findChildren<T*>()) {
+            if (widget->accessibleName() == name)
+                return widget;
+        }
+        ADD_FAILURE() << "no control " << name.toStdString();
+        return nullptr;
+    }
+    static QStringList labels(QWidget& window) {
+        QStringList texts;
+        for (QLabel* label : window.findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    }
+    static QPushButton* button(QWidget& window, const QString& text) {
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (button->text() == text)
+                return button;
+        }
+        return nullptr;
+    }
+
+    TempXdg xdg;
+    SettingsStore settings{xdg.configHome() + QStringLiteral("/Glowmere/settings.json")};
+    AwakeController controller{settings, ports()};
+    FakeLoginItem login;
+    bool canHold = true;
+    QStringList applied;
+};
+
+} // namespace
+
+TEST(SettingsWindow, OpensOnGeneralFirstAndThenOnTheTabLastShown) {
+    SettingsFixture f;
+    auto window = f.open();
+    EXPECT_EQ(window->windowTitle(), "Glowmere Settings");
+    EXPECT_EQ(window->width(), 520);
+    EXPECT_EQ(window->tabs()->tabText(0), "General");
+    EXPECT_EQ(window->tabs()->tabText(1), "Heat Guard");
+    EXPECT_EQ(window->tabs()->currentIndex(), 0);
+    window->tabs()->setCurrentIndex(1);
+    EXPECT_EQ(f.settings.textValue("settingsTab"), "heat");
+    window.reset();
+    EXPECT_EQ(f.open()->tabs()->currentIndex(), 1);
+    f.settings.setValue("settingsTab", QString("colours"));
+    EXPECT_EQ(f.open()->tabs()->currentIndex(), 0);
+}
+
+TEST(SettingsWindow, PresenceIsStoredAndAppliedAndDockOnlyDisablesTheTimeSwitch) {
+    SettingsFixture f;
+    auto window = f.open();
+    auto* presence = f.control<QComboBox>(*window, "Show Glowmere in");
+    auto* time = f.control<QCheckBox>(*window, "Show time left in the menu bar");
+    QStringList items;
+    for (int i = 0; i < presence->count(); ++i)
+        items << presence->itemText(i);
+    EXPECT_EQ(items, (QStringList{"Dock and menu bar", "Menu bar only", "Dock only"}));
+    EXPECT_TRUE(time->isEnabled());
+    EXPECT_TRUE(time->isChecked());
+
+    presence->setCurrentIndex(2);
+    EXPECT_EQ(f.settings.textValue("presence"), "dockOnly");
+    EXPECT_EQ(f.applied, QStringList{"dockOnly"});
+    EXPECT_FALSE(time->isEnabled());
+    EXPECT_TRUE(time->isChecked()) << "its stored value stays";
+    EXPECT_FALSE(f.settings.value("menuBarTime").isValid());
+
+    presence->setCurrentIndex(1);
+    EXPECT_TRUE(time->isEnabled());
+    time->setChecked(false);
+    EXPECT_EQ(f.settings.value("menuBarTime"), QVariant(false));
+}
+
+TEST(SettingsWindow, ControlsWriteThroughTheControllerAndTheStore) {
+    SettingsFixture f;
+    auto window = f.open();
+    auto* duration = f.control<QComboBox>(*window, "Default duration");
+    QStringList durations;
+    for (int i = 0; i < duration->count(); ++i)
+        durations << duration->itemText(i);
+    EXPECT_EQ(durations,
+              (QStringList{"1 hour", "2 hours", "4 hours", "8 hours", "12 hours", "Until I stop it"}));
+    EXPECT_EQ(duration->currentText(), "8 hours");
+    duration->setCurrentIndex(5);
+    EXPECT_EQ(f.controller.defaultHours(), 0);
+
+    auto* floor = f.control<QComboBox>(*window, "On battery, stop at");
+    EXPECT_EQ(floor->currentText(), "20%");
+    floor->setCurrentIndex(0);
+    EXPECT_EQ(f.controller.batteryFloor(), 0);
+
+    f.control<QCheckBox>(*window, "Keep the screen on")->setChecked(false);
+    EXPECT_FALSE(f.controller.keepScreenOn());
+    f.control<QCheckBox>(*window, "Open the window when Glowmere starts")->setChecked(false);
+    EXPECT_EQ(f.settings.value("openWindowAtLaunch"), QVariant(false));
+
+    auto* notify = f.control<QCheckBox>(*window, "Notify me when the heat guard steps in or a session ends");
+    EXPECT_TRUE(notify->isChecked());
+    notify->setChecked(false);
+    EXPECT_EQ(f.settings.value("notifications"), QVariant(false));
+    notify->setChecked(true);
+    EXPECT_EQ(f.applied, QStringList{"permission"});
+
+    f.controller.setKeepScreenOn(true);
+    EXPECT_TRUE(f.control<QCheckBox>(*window, "Keep the screen on")->isChecked())
+        << "follows changes made elsewhere";
+}
+
+TEST(SettingsWindow, TheShortcutPickerStoresAndAppliesTheChoice) {
+    SettingsFixture f;
+    auto window = f.open();
+    auto* shortcut = f.control<QComboBox>(*window, "Keyboard shortcut");
+    EXPECT_EQ(shortcut->currentText(), "Ctrl+Alt+Super+T");
+    shortcut->setCurrentIndex(0);
+    EXPECT_EQ(f.settings.textValue("globalShortcut"), "off");
+    shortcut->setCurrentIndex(2);
+    EXPECT_EQ(f.applied, (QStringList{"off", "ctrlOptT"}));
+    EXPECT_FALSE(SettingsFixture::labels(*window).join("\n").contains(noGlobalKeyFooter()));
+}
+
+TEST(SettingsWindow, WithoutAGlobalKeyThePickerIsOffAndTheFooterSaysWhy) {
+    SettingsFixture f;
+    f.canHold = false;
+    auto window = f.open();
+    EXPECT_FALSE(f.control<QComboBox>(*window, "Keyboard shortcut")->isEnabled());
+    EXPECT_TRUE(SettingsFixture::labels(*window).join("\n").contains(noGlobalKeyFooter()));
+}
+
+TEST(SettingsWindow, TheLoginSwitchReadsTheItemAndSpringsBackWhenRefused) {
+    SettingsFixture f;
+    f.login.enabled = true;
+    auto window = f.open();
+    auto* login = f.control<QCheckBox>(*window, "Open Glowmere at login");
+    EXPECT_TRUE(login->isChecked());
+    login->setChecked(false);
+    EXPECT_FALSE(f.login.enabled);
+
+    f.login.refuse = true;
+    login->setChecked(true);
+    EXPECT_EQ(f.login.calls, (QList<bool>{false, true}));
+    EXPECT_FALSE(login->isChecked());
+}
+
+TEST(SettingsWindow, AnUnwritableAutostartFolderLeavesTheSwitchOff) {
+    SettingsFixture f;
+    QFile blocker(f.xdg.configHome() + "/autostart");
+    QDir().mkpath(f.xdg.configHome());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    XdgAutostart autostart;
+    auto window = f.open(autostart);
+    auto* login = f.control<QCheckBox>(*window, "Open Glowmere at login");
+    login->setChecked(true);
+    EXPECT_FALSE(login->isChecked());
+    EXPECT_FALSE(autostart.isEnabled());
+}
+
+TEST(SettingsWindow, TheAutostartEntryIsWrittenAndRemovedFromTheSwitch) {
+    SettingsFixture f;
+    XdgAutostart autostart;
+    auto window = f.open(autostart);
+    auto* login = f.control<QCheckBox>(*window, "Open Glowmere at login");
+    login->setChecked(true);
+    EXPECT_TRUE(QFile::exists(f.xdg.configHome() + "/autostart/glowmere.desktop"));
+    login->setChecked(false);
+    EXPECT_FALSE(QFile::exists(f.xdg.configHome() + "/autostart/glowmere.desktop"));
+}
+
+TEST(SettingsWindow, HeatGuardTabFollowsTheSensitivityAndIsDisabledWithTheGuardOff) {
+    SettingsFixture f;
+    f.controller.setSensitivity(HeatSensitivity::Relaxed);
+    auto window = f.open();
+    QStringList texts = SettingsFixture::labels(*window);
+    for (const char* text : {"Screen rests at 42°C", "Mac cools down at 47°C", "Picks up again at 38°C",
+                             "Steps in later. Good for desktops or Macs with fans."})
+        EXPECT_TRUE(texts.contains(text)) << text;
+
+    SettingsFixture::button(*window, "Cautious")->click();
+    EXPECT_EQ(f.controller.sensitivity(), HeatSensitivity::Cautious);
+    texts = SettingsFixture::labels(*window);
+    for (const char* text : {"Screen rests at 38°C", "Mac cools down at 43°C", "Picks up again at 34°C"})
+        EXPECT_TRUE(texts.contains(text)) << text;
+    EXPECT_TRUE(SettingsFixture::button(*window, "Cautious")->isChecked());
+
+    auto* guard = f.control<QCheckBox>(*window, "Protect my Mac from overheating");
+    EXPECT_TRUE(SettingsFixture::button(*window, "Relaxed")->isEnabled());
+    guard->setChecked(false);
+    EXPECT_FALSE(f.controller.heatGuard());
+    EXPECT_FALSE(SettingsFixture::button(*window, "Relaxed")->isEnabled());
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().startsWith("Screen rests at")) {
+            EXPECT_FALSE(label->isEnabled());
+        }
+    }
+    f.controller.setHeatGuard(true);
+    EXPECT_TRUE(guard->isChecked());
+    EXPECT_TRUE(SettingsFixture::button(*window, "Relaxed")->isEnabled());
+}
+
+TEST(SettingsWindow, ShowCommandsListsTheVerbsUrlsAndBusNameWithCopyButtons) {
+    SettingsFixture f;
+    auto window = f.open();
+    window->show();
+    f.control<QPushButton>(*window, "Show Commands")->click();
+    QDialog* dialog = window->findChild<QDialog*>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->windowTitle(), "Scripts and automation");
+    const QStringList texts = SettingsFixture::labels(*dialog);
+    for (const char* text :
+         {"glowmere keep-awake 2", "glowmere let-sleep", "glowmere status", "glowmere://start?hours=2",
+          "glowmere://stop", "glowmere://toggle", "org.glowmere.Glowmere"})
+        EXPECT_TRUE(texts.contains(text)) << text;
+    f.control<QPushButton>(*dialog, "Copy glowmere://toggle")->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "glowmere://toggle");
+}
+
+TEST(SettingsRules, ChoicesKeepAnOddStoredValue) {
+    EXPECT_EQ(durationChoices(8).size(), 6u);
+    const auto odd = durationChoices(3);
+    ASSERT_EQ(odd.size(), 7u);
+    EXPECT_EQ(odd.back(), (Choice<double>{"3 hours", 3}));
+    const auto floors = batteryFloorChoices(20);
+    ASSERT_EQ(floors.size(), 5u);
+    EXPECT_EQ(floors.front(), (Choice<int>{"Never", 0}));
+    EXPECT_EQ(floors[4], (Choice<int>{"50%", 50}));
+    EXPECT_EQ(batteryFloorChoices(15).back(), (Choice<int>{"15%", 15}));
+}

@@ -1,0 +1,402 @@
+#include "SettingsWindow.h"
+
+#include "AwakeController.h"
+#include "HeatGuardRows.h"
+#include "InterfaceSettings.h"
+#include "LoginItem.h"
+#include "SettingsRules.h"
+#include "SettingsStore.h"
+#include "Shapes.h"
+#include "Symbols.h"
+#include "Theme.h"
+#include "Typography.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+ColorRole roleNamed(const QString& colour) {
+    if (colour == QLatin1String("orange"))
+        return ColorRole::Orange;
+    if (colour == QLatin1String("cyan"))
+        return ColorRole::Cyan;
+    return ColorRole::Green;
+}
+
+// A grouped form's section: its rows on a card.
+class Section : public QWidget {
+public:
+    explicit Section(QWidget* parent)
+        : QWidget(parent) {
+        m_form = new QFormLayout(this);
+        m_form->setContentsMargins(14, 10, 14, 10);
+        m_form->setHorizontalSpacing(16);
+        m_form->setVerticalSpacing(10);
+        m_form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+        m_form->setFormAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    QFormLayout* form() const { return m_form; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Shapes::paintCard(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, this);
+    }
+
+private:
+    QFormLayout* m_form;
+};
+
+QLabel* secondary(const QString& text, QWidget* parent, TextStyle style = TextStyle::Subheadline) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setFont(Typography::font(style));
+    label->setForegroundRole(QPalette::PlaceholderText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Theme::color(ColorRole::SecondaryText, parent));
+    label->setPalette(palette);
+    return label;
+}
+
+// A row: its label at the leading edge, its control at the trailing edge; the control carries the
+// label as its accessible name.
+void addRow(Section* section, const QString& text, QWidget* control) {
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(text, section);
+    label->setBuddy(control);
+    label->setWordWrap(true);
+    control->setAccessibleName(text);
+    row->addWidget(label, 1);
+    row->addWidget(control, 0, Qt::AlignRight | Qt::AlignVCenter);
+    section->form()->addRow(row);
+}
+
+QCheckBox* switchRow(Section* section, const QString& text) {
+    auto* box = new QCheckBox(section);
+    addRow(section, text, box);
+    return box;
+}
+
+template <typename T>
+QComboBox* pickerRow(Section* section, const QString& text, const std::vector<Choice<T>>& choices) {
+    auto* combo = new QComboBox(section);
+    for (const Choice<T>& choice : choices)
+        combo->addItem(choice.label, QVariant::fromValue(choice.value));
+    addRow(section, text, combo);
+    return combo;
+}
+
+template <typename T> void select(QComboBox* combo, T value) {
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(combo->findData(QVariant::fromValue(value)));
+}
+
+// A symbol in a colour role, painted in a square.
+class SymbolIcon : public QWidget {
+public:
+    SymbolIcon(QString symbol, ColorRole role, QWidget* parent)
+        : QWidget(parent)
+        , m_symbol(std::move(symbol))
+        , m_role(role) {
+        setFixedSize(22, 22);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor colour = Theme::color(m_role, this);
+        if (!isEnabled())
+            colour = Theme::withOpacity(colour, 0.45);
+        Symbols::draw(painter, rect(), m_symbol, colour, 18);
+    }
+
+private:
+    QString m_symbol;
+    ColorRole m_role;
+};
+
+QWidget* page(QWidget* parent) {
+    auto* widget = new QWidget(parent);
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(6);
+    return widget;
+}
+
+void addFooter(QWidget* page, const QString& text) {
+    auto* footer = secondary(text, page, TextStyle::Caption);
+    footer->setContentsMargins(4, 0, 4, 10);
+    page->layout()->addWidget(footer);
+}
+
+} // namespace
+
+SettingsWindow::SettingsWindow(AwakeController& controller, SettingsStore& settings, LoginItem& loginItem,
+                               Hooks hooks, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_controller(controller)
+    , m_settings(settings)
+    , m_loginItem(loginItem)
+    , m_hooks(std::move(hooks)) {
+    setObjectName(QStringLiteral("settings"));
+    setWindowTitle(QStringLiteral("Glowmere Settings"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setDocumentMode(true);
+    const QColor iconColour = Theme::color(ColorRole::SecondaryText, this);
+    m_tabs->addTab(generalTab(), Symbols::icon(QStringLiteral("gearshape"), 16, iconColour),
+                   QStringLiteral("General"));
+    m_tabs->addTab(heatTab(), Symbols::icon(QStringLiteral("thermometer.sun"), 16, iconColour),
+                   QStringLiteral("Heat Guard"));
+    m_tabs->setCurrentIndex(storedSettingsTab(m_settings) == SettingsTab::Heat ? 1 : 0);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        m_settings.setValue(InterfaceKeys::settingsTab,
+                            rawValue(index == 1 ? SettingsTab::Heat : SettingsTab::General));
+    });
+    layout->addWidget(m_tabs);
+    setFixedWidth(520);
+}
+
+QWidget* SettingsWindow::generalTab() {
+    QWidget* tab = page(this);
+
+    // Section 1: login, presence, window at launch, time in the tray.
+    auto* first = new Section(tab);
+    QCheckBox* login = switchRow(first, QStringLiteral("Open Glowmere at login"));
+    login->setChecked(m_loginItem.isEnabled());
+    connect(login, &QCheckBox::toggled, this, [this, login](bool on) {
+        if (!m_loginItem.setEnabled(on)) {
+            const QSignalBlocker blocker(login);
+            login->setChecked(m_loginItem.isEnabled());
+        }
+    });
+
+    std::vector<Choice<QString>> presences;
+    for (AppPresence presence : allAppPresences)
+        presences.push_back({label(presence), rawValue(presence)});
+    QComboBox* presence = pickerRow(first, QStringLiteral("Show Glowmere in"), presences);
+    QCheckBox* atLaunch = switchRow(first, QStringLiteral("Open the window when Glowmere starts"));
+    QCheckBox* menuBarTime = switchRow(first, QStringLiteral("Show time left in the menu bar"));
+    connect(presence, &QComboBox::currentIndexChanged, this, [this, presence] {
+        const auto chosen = appPresenceFromRaw(presence->currentData().toString());
+        if (!chosen)
+            return;
+        m_settings.setValue(InterfaceKeys::presence, rawValue(*chosen));
+        if (m_hooks.applyPresence)
+            m_hooks.applyPresence(*chosen);
+    });
+    connect(atLaunch, &QCheckBox::toggled, this,
+            [this](bool on) { m_settings.setValue(InterfaceKeys::openWindowAtLaunch, on); });
+    connect(menuBarTime, &QCheckBox::toggled, this,
+            [this](bool on) { m_settings.setValue(InterfaceKeys::menuBarTime, on); });
+    tab->layout()->addWidget(first);
+    tab->layout()->addItem(new QSpacerItem(0, 14));
+
+    // Section 2: sessions, shortcut, screen, battery, notifications, automation.
+    auto* second = new Section(tab);
+    QComboBox* duration =
+        pickerRow(second, QStringLiteral("Default duration"), durationChoices(m_controller.defaultHours()));
+    connect(duration, &QComboBox::currentIndexChanged, this,
+            [this, duration] { m_controller.setDefaultHours(duration->currentData().toDouble()); });
+
+    std::vector<Choice<QString>> shortcuts;
+    for (const auto& [raw, text] : m_hooks.shortcuts)
+        shortcuts.push_back({text, raw});
+    QComboBox* shortcut = pickerRow(second, QStringLiteral("Keyboard shortcut"), shortcuts);
+    connect(shortcut, &QComboBox::currentIndexChanged, this, [this, shortcut] {
+        const QString raw = shortcut->currentData().toString();
+        m_settings.setValue(InterfaceKeys::globalShortcut, raw);
+        if (m_hooks.applyShortcut)
+            m_hooks.applyShortcut(raw);
+    });
+    shortcut->setEnabled(m_hooks.canHoldShortcut);
+
+    QCheckBox* screen = switchRow(second, QStringLiteral("Keep the screen on"));
+    connect(screen, &QCheckBox::toggled, this, [this](bool on) { m_controller.setKeepScreenOn(on); });
+    QComboBox* floor = pickerRow(second, QStringLiteral("On battery, stop at"),
+                                 batteryFloorChoices(m_controller.batteryFloor()));
+    connect(floor, &QComboBox::currentIndexChanged, this,
+            [this, floor] { m_controller.setBatteryFloor(floor->currentData().toInt()); });
+    QCheckBox* notify =
+        switchRow(second, QStringLiteral("Notify me when the heat guard steps in or a session ends"));
+    connect(notify, &QCheckBox::toggled, this, [this](bool on) {
+        m_settings.setValue(QStringLiteral("notifications"), on);
+        if (on && m_hooks.requestNotificationPermission)
+            m_hooks.requestNotificationPermission();
+    });
+    auto* commands = new QPushButton(QStringLiteral("Show Commands"), second);
+    connect(commands, &QPushButton::clicked, this, &SettingsWindow::showCommands);
+    addRow(second, QStringLiteral("Scripts and automation"), commands);
+    commands->setAccessibleName(QStringLiteral("Show Commands"));
+    tab->layout()->addWidget(second);
+    QString footer =
+        QStringLiteral("With the screen setting off, your display can sleep while your Mac stays awake. "
+                       "The battery limit stops a session before your Mac runs flat.");
+    if (!m_hooks.canHoldShortcut)
+        footer += QStringLiteral("\n\n") + noGlobalKeyFooter();
+    addFooter(tab, footer);
+    static_cast<QVBoxLayout*>(tab->layout())->addStretch(1);
+
+    // Everything follows the store and the controller, also when changed elsewhere.
+    auto update = [=, this] {
+        const QSignalBlocker a(atLaunch), b(menuBarTime), c(screen), d(notify);
+        const AppPresence current = storedPresence(m_settings);
+        select(presence, rawValue(current));
+        atLaunch->setChecked(storedBool(m_settings, InterfaceKeys::openWindowAtLaunch, true));
+        menuBarTime->setChecked(storedBool(m_settings, InterfaceKeys::menuBarTime, true));
+        menuBarTime->setEnabled(menuBarTimeEditable(current));
+        const std::optional<QString> stored = m_settings.textValue(InterfaceKeys::globalShortcut);
+        const int index = stored ? shortcut->findData(*stored) : -1;
+        const QSignalBlocker e(shortcut);
+        shortcut->setCurrentIndex(index >= 0 ? index : qMin(1, shortcut->count() - 1));
+        select(duration, m_controller.defaultHours());
+        screen->setChecked(m_controller.keepScreenOn());
+        select(floor, m_controller.batteryFloor());
+        notify->setChecked(storedBool(m_settings, QStringLiteral("notifications"), true));
+    };
+    connect(&m_settings, &SettingsStore::changed, tab, update);
+    for (auto signal : {&AwakeController::defaultHoursChanged, &AwakeController::keepScreenOnChanged,
+                        &AwakeController::batteryFloorChanged})
+        connect(&m_controller, signal, tab, update);
+    update();
+    return tab;
+}
+
+QWidget* SettingsWindow::heatTab() {
+    QWidget* tab = page(this);
+    auto* first = new Section(tab);
+    QCheckBox* guard = switchRow(first, QStringLiteral("Protect my Mac from overheating"));
+    connect(guard, &QCheckBox::toggled, this, [this](bool on) { m_controller.setHeatGuard(on); });
+    tab->layout()->addWidget(first);
+    addFooter(
+        tab, QStringLiteral("Recommended. Glowmere backs off in stages when your Mac runs hot, then picks up "
+                            "again once it cools."));
+
+    auto* header = new QLabel(QStringLiteral("Sensitivity"), tab);
+    header->setFont(Typography::font(TextStyle::Headline));
+    header->setContentsMargins(4, 4, 4, 2);
+    tab->layout()->addWidget(header);
+    auto* second = new QWidget(tab);
+    auto* column = new QVBoxLayout(second);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* card = new Section(second);
+    auto* segments = new QHBoxLayout;
+    segments->setSpacing(0);
+    auto* group = new QButtonGroup(card);
+    for (HeatSensitivity sensitivity : allHeatSensitivities) {
+        auto* button = new QPushButton(label(sensitivity), card);
+        button->setCheckable(true);
+        button->setAccessibleDescription(QStringLiteral("Sensitivity"));
+        button->setObjectName(QStringLiteral("segment"));
+        group->addButton(button, static_cast<int>(sensitivity));
+        segments->addWidget(button);
+    }
+    card->form()->addRow(segments);
+    // The chosen segment in the accent colour, as a segmented control shows it.
+    const QColor accent = Theme::color(ColorRole::Accent, this);
+    card->setStyleSheet(
+        QStringLiteral("QPushButton#segment:checked { background: %1; color: white; border: none;"
+                       " border-radius: 5px; padding: 5px; }")
+            .arg(accent.name()));
+    QLabel* description = secondary(QString(), card);
+    card->form()->addRow(description);
+    std::vector<QLabel*> titles;
+    const auto rows = heatStepRows(HeatSensitivity::Balanced);
+    for (const HeatStepRow& row : rows) {
+        auto* line = new QWidget(card);
+        auto* grid = new QGridLayout(line);
+        grid->setContentsMargins(0, 4, 0, 0);
+        grid->setHorizontalSpacing(10);
+        grid->setVerticalSpacing(2);
+        auto* icon = new SymbolIcon(row.symbol, roleNamed(row.colour), line);
+        grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+        auto* title = new QLabel(line);
+        title->setFont(Typography::monospacedDigits(Typography::font(TextStyle::Body)));
+        grid->addWidget(title, 0, 1);
+        grid->addWidget(secondary(row.detail, line, TextStyle::Callout), 1, 1);
+        grid->setColumnStretch(1, 1);
+        card->form()->addRow(line);
+        titles.push_back(title);
+    }
+    column->addWidget(card);
+    tab->layout()->addWidget(second);
+    static_cast<QVBoxLayout*>(tab->layout())->addStretch(1);
+
+    connect(group, &QButtonGroup::idClicked, this,
+            [this](int id) { m_controller.setSensitivity(static_cast<HeatSensitivity>(id)); });
+    auto update = [=, this] {
+        const QSignalBlocker blocker(guard);
+        guard->setChecked(m_controller.heatGuard());
+        second->setEnabled(m_controller.heatGuard());
+        header->setEnabled(m_controller.heatGuard());
+        const HeatSensitivity sensitivity = m_controller.sensitivity();
+        group->button(static_cast<int>(sensitivity))->setChecked(true);
+        description->setText(sensitivityDescription(sensitivity));
+        const auto current = heatStepRows(sensitivity);
+        for (size_t i = 0; i < current.size(); ++i)
+            titles[i]->setText(current[i].title);
+    };
+    connect(&m_controller, &AwakeController::heatGuardChanged, tab, update);
+    connect(&m_controller, &AwakeController::sensitivityChanged, tab, update);
+    update();
+    return tab;
+}
+
+void SettingsWindow::showCommands() {
+    auto* dialog = new QDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("Scripts and automation"));
+    auto* layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(6);
+    const AutomationCommands commands = automationCommands();
+    const std::pair<const char*, const std::vector<AutomationCommand>*> groups[] = {
+        {"Commands", &commands.verbs}, {"Links", &commands.urls}, {"D-Bus", &commands.bus}};
+    for (const auto& [title, entries] : groups) {
+        auto* header = new QLabel(QString::fromUtf8(title), dialog);
+        header->setFont(Typography::font(TextStyle::Headline));
+        layout->addWidget(header);
+        for (const AutomationCommand& command : *entries) {
+            auto* row = new QGridLayout;
+            row->setHorizontalSpacing(10);
+            auto* text = new QLabel(command.text, dialog);
+            text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+            row->addWidget(text, 0, 0);
+            row->addWidget(secondary(command.meaning, dialog, TextStyle::Caption), 1, 0);
+            auto* copy = new QPushButton(QStringLiteral("Copy"), dialog);
+            copy->setAccessibleName(QStringLiteral("Copy ") + command.text);
+            connect(copy, &QPushButton::clicked, dialog,
+                    [value = command.text] { QApplication::clipboard()->setText(value); });
+            row->addWidget(copy, 0, 1, 2, 1, Qt::AlignVCenter);
+            row->setColumnStretch(0, 1);
+            layout->addLayout(row);
+        }
+        layout->addSpacing(8);
+    }
+    auto* close = new QPushButton(QStringLiteral("Done"), dialog);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    dialog->setMinimumWidth(520);
+    dialog->show();
+}
