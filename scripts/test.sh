@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
+# With ccache installed, a fresh clone reuses the compiles of an earlier one wherever it lies.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+
 jobs=$(nproc)
 # Most tests wait on buses, mocks and child processes rather than the CPU.
 test_jobs=$((jobs * 2))
