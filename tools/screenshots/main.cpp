@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QLocale>
 #include <QPainter>
 #include <QWidget>
 
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
     // Pictures show the still state: no render waits for an animation.
     qputenv("GLOWMERE_REDUCE_MOTION", "1");
     QApplication app(argc, argv);
+    // A desktop's own locale, not the C locale of a bare shell: short times without seconds.
+    if (QLocale().language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     QCommandLineParser parser;
     parser.addOption({"out", "Directory for the PNG files.", "dir", "build/screenshots"});
