@@ -4,6 +4,7 @@
 // flame animating and reports the process's CPU time as a share of one core. The still cases
 // (hidden, off, inactive window, minimised) report the same and the number of timers the flame holds,
 // which must both be zero. BM_FlameFrame is the cost of painting one frame.
+#include "BenchMain.h"
 #include "FlameView.h"
 #include "Theme.h"
 
@@ -107,9 +108,5 @@ BENCHMARK(BM_FlameFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     qputenv("GLOWMERE_REDUCE_MOTION", "0");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksIn<QApplication>(argc, argv);
 }

@@ -23,16 +23,8 @@ import time
 import dbus
 import dbusmock
 
-MOCKS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'linux_dbus', 'mocks')
-BUS_NAME = 'org.glowmere.Glowmere'
-
-
-def owner_pid(session):
-    try:
-        return int(session.call_blocking('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
-                                         'GetConnectionUnixProcessID', 's', [BUS_NAME]))
-    except dbus.exceptions.DBusException:
-        return None
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'e2e'))
+from harness import owner_pid, spawn_desktop_mocks, xdg_env  # noqa: E402
 
 
 def first_answer_ms(program, session, log_bytes):
@@ -44,8 +36,7 @@ def first_answer_ms(program, session, log_bytes):
             log.write(log_bytes)
         runtime = os.path.join(home, 'runtime')
         os.mkdir(runtime, 0o700)
-        env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(home, 'config'), XDG_DATA_HOME=os.path.join(home, 'data'),
-                   XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM='offscreen')
+        env = xdg_env(home, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM='offscreen')
         started = time.monotonic()
         subprocess.run([program, 'status'], env=env, check=True, stdout=subprocess.DEVNULL)
         took = (time.monotonic() - started) * 1000
@@ -65,9 +56,7 @@ def main():
 
     bus = dbusmock.DBusTestCase
     bus.start_system_bus()
-    mocks = [bus.spawn_server_template('logind', {}, stdout=subprocess.DEVNULL)[0],
-             bus.spawn_server_template(os.path.join(MOCKS, 'screensaver.py'), {}, stdout=subprocess.DEVNULL)[0],
-             bus.spawn_server_template('notification_daemon', {}, stdout=subprocess.DEVNULL)[0]]
+    mocks = [process for process, _ in spawn_desktop_mocks(bus)]
     session = dbus.SessionBus()
 
     with tempfile.TemporaryDirectory() as scratch:

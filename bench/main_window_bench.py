@@ -16,7 +16,9 @@ import time
 
 from Xlib import X, display, protocol
 
-from program_bench import cpu_seconds, rss_kib
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'e2e'))
+from harness import start_xvfb, xdg_env  # noqa: E402
+from program_bench import cpu_seconds, rss_kib  # noqa: E402
 
 LOG_BYTES = 3_000_000
 
@@ -46,15 +48,6 @@ def write_year_log(path):
         log.write(''.join(line + '\n' for line in reversed(kept)))
 
 
-def start_xvfb():
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-                            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as pipe:
-        return xvfb, ':' + pipe.readline().strip()
-
-
 def close_window(name, window_id):
     '''Asks the window to close as a window manager would (WM_DELETE_WINDOW).'''
     x = display.Display(name)
@@ -77,9 +70,8 @@ def main():
     program = os.path.abspath(sys.argv[1])
     seconds = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     home = tempfile.TemporaryDirectory()
-    xvfb, screen = start_xvfb()
-    env = dict(os.environ, XDG_CONFIG_HOME=home.name + '/config', XDG_DATA_HOME=home.name + '/data',
-               DISPLAY=screen, QT_QPA_PLATFORM='xcb')
+    xvfb, screen = start_xvfb('1280x1024x24')
+    env = xdg_env(home.name, DISPLAY=screen, QT_QPA_PLATFORM='xcb')
     write_year_log(home.name + '/data/Glowmere/glowmere.log')
 
     process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

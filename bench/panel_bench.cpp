@@ -1,4 +1,5 @@
 #include "AwakeController.h"
+#include "BenchMain.h"
 #include "Fakes.h"
 #include "History.h"
 #include "MenuPanel.h"
@@ -102,9 +103,5 @@ BENCHMARK(BM_PanelLaterOpen)
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksIn<QApplication>(argc, argv);
 }

@@ -15,7 +15,9 @@ import time
 
 import dbusmock
 
-MOCKS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'linux_dbus', 'mocks')
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'e2e'))
+from harness import spawn_desktop_mocks, xdg_env  # noqa: E402
+
 TICKS_PER_SECOND = os.sysconf('SC_CLK_TCK')
 
 
@@ -39,13 +41,10 @@ def main():
 
     bus = dbusmock.DBusTestCase
     bus.start_system_bus()
-    mocks = [bus.spawn_server_template('logind', {}, stdout=subprocess.DEVNULL)[0],
-             bus.spawn_server_template(os.path.join(MOCKS, 'screensaver.py'), {}, stdout=subprocess.DEVNULL)[0],
-             bus.spawn_server_template('notification_daemon', {}, stdout=subprocess.DEVNULL)[0]]
+    mocks = [process for process, _ in spawn_desktop_mocks(bus)]
 
     home = tempfile.TemporaryDirectory()
-    env = dict(os.environ, XDG_CONFIG_HOME=home.name + '/config', XDG_DATA_HOME=home.name + '/data',
-               QT_QPA_PLATFORM='offscreen')
+    env = xdg_env(home.name, QT_QPA_PLATFORM='offscreen')
     log = home.name + '/data/Glowmere/glowmere.log'
 
     started = time.monotonic()

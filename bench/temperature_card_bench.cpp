@@ -2,6 +2,7 @@
 // a log of about 3,000,000 bytes made of the week fixture repeated back in time, windows of 24 and
 // 168 hours.
 #include "AwakeController.h"
+#include "BenchMain.h"
 #include "Fakes.h"
 #include "History.h"
 #include "Log.h"
@@ -131,9 +132,5 @@ BENCHMARK(BM_PaintCard)->Arg(24)->Arg(168)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksIn<QApplication>(argc, argv);
 }

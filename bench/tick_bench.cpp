@@ -1,5 +1,6 @@
 #include "ActivityRecorder.h"
 #include "AwakeController.h"
+#include "BenchMain.h"
 #include "Fakes.h"
 #include "Log.h"
 #include "SettingsStore.h"
@@ -32,9 +33,5 @@ static void BM_TickWithStatusFile(benchmark::State& state) {
 BENCHMARK(BM_TickWithStatusFile)->Unit(benchmark::kMicrosecond)->Repetitions(9)->DisplayAggregatesOnly(true);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksIn<QCoreApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // Opening the main window over a full-size history (3 MB of log, a year of daily use) until its first
 // frame is painted, and one second of the panel and overview counting down a running session.
 #include "AwakeController.h"
+#include "BenchMain.h"
 #include "Fakes.h"
 #include "History.h"
 #include "MainWindow.h"
@@ -120,9 +121,5 @@ BENCHMARK(BM_OverviewSecond)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksIn<QApplication>(argc, argv);
 }

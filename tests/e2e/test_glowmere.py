@@ -11,7 +11,6 @@ import os
 import signal
 import subprocess
 import tempfile
-import time
 import unittest
 
 import dbus
@@ -21,22 +20,12 @@ import gi
 gi.require_version('UMockdev', '1.0')
 from gi.repository import UMockdev  # noqa: E402
 
+from harness import BUS_NAME, owner_pid, spawn_desktop_mocks, store_settings, wait_for, xdg_env
+
 GLOWMERE = os.environ['GLOWMERE']
-MOCKS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'linux_dbus', 'mocks')
-BUS_NAME = 'org.glowmere.Glowmere'
 OBJECT_PATH = '/org/glowmere/Glowmere'
 REASON = 'Glowmere is keeping your Mac awake'
 MOCK_IFACE = 'org.freedesktop.DBus.Mock'
-
-
-def wait_for(condition, what, timeout=15):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise AssertionError(f'timed out waiting for {what}')
 
 
 class GlowmereTest(dbusmock.DBusTestCase):
@@ -58,18 +47,11 @@ class GlowmereTest(dbusmock.DBusTestCase):
             [])
         self.testbed.add_device('power_supply', 'AC', None, ['type', 'Mains', 'online', '0'], [])
 
-        quiet = {'stdout': subprocess.DEVNULL}
-        self.logind, self.logind_obj = self.spawn_server_template('logind', {}, **quiet)
-        self.screensaver, self.screensaver_obj = self.spawn_server_template(
-            os.path.join(MOCKS, 'screensaver.py'), {}, **quiet)
-        self.notifier, self.notifier_obj = self.spawn_server_template('notification_daemon', {}, **quiet)
+        ((self.logind, self.logind_obj), (self.screensaver, self.screensaver_obj),
+         (self.notifier, self.notifier_obj)) = spawn_desktop_mocks(self)
 
-        self.env = dict(os.environ,
-                        XDG_CONFIG_HOME=os.path.join(self.home.name, 'config'),
-                        XDG_DATA_HOME=os.path.join(self.home.name, 'data'),
-                        QT_QPA_PLATFORM='offscreen',
-                        LD_PRELOAD='libumockdev-preload.so.0',
-                        UMOCKDEV_DIR=self.testbed.get_root_dir())
+        self.env = xdg_env(self.home.name, QT_QPA_PLATFORM='offscreen', LD_PRELOAD='libumockdev-preload.so.0',
+                           UMOCKDEV_DIR=self.testbed.get_root_dir())
         for variable in ('DISPLAY', 'WAYLAND_DISPLAY'):
             self.env.pop(variable, None)
         self.primary = None
@@ -96,12 +78,7 @@ class GlowmereTest(dbusmock.DBusTestCase):
         wait_for(self.owner_pid, 'Glowmere on the session bus')
 
     def owner_pid(self):
-        try:
-            return int(self.session.call_blocking(
-                'org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
-                'GetConnectionUnixProcessID', 's', [BUS_NAME]))
-        except dbus.exceptions.DBusException:
-            return None
+        return owner_pid(self.session)
 
     def events(self):
         path = os.path.join(self.env['XDG_DATA_HOME'], 'Glowmere', 'glowmere.log')
@@ -115,6 +92,9 @@ class GlowmereTest(dbusmock.DBusTestCase):
     def status(self):
         with open(os.path.join(self.env['XDG_DATA_HOME'], 'Glowmere', 'status.json'), encoding='utf-8') as file:
             return json.load(file)
+
+    def store_settings(self, values):
+        store_settings(self.env, values)
 
     def settings(self):
         with open(os.path.join(self.env['XDG_CONFIG_HOME'], 'Glowmere', 'settings.json'), encoding='utf-8') as file:

@@ -6,7 +6,6 @@ bus, mocked desktop services, a fake /sys and temporary XDG folders.
 '''
 
 import json
-import os
 import subprocess
 import time
 import unittest
@@ -14,48 +13,16 @@ import unittest
 from Xlib import X, XK, display as xdisplay, error as xerror
 from Xlib.ext import xtest
 
-from test_glowmere import GlowmereTest, wait_for
+from harness import OnXvfb, wait_for
+from test_glowmere import GlowmereTest
 
 HUD_TITLES = ('Glowmere On', 'Glowmere Off')
 # Control, Alt (Mod1) and Super (Mod4) in Xvfb's default keymap.
 CTRL_ALT_SUPER = X.ControlMask | X.Mod1Mask | X.Mod4Mask
 
 
-def start_xvfb():
-    read, write = os.pipe()
-    server = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-nolisten', 'tcp',
-                               '-screen', '0', '1280x800x24'],
-                              pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        server.kill()
-        raise AssertionError('Xvfb did not start')
-    return server, ':' + number
-
-
-class HotKeyTest(GlowmereTest):
-    def setUp(self):
-        super().setUp()
-        self.xvfb, self.env['DISPLAY'] = start_xvfb()
-        del self.env['QT_QPA_PLATFORM']
-        self.x = xdisplay.Display(self.env['DISPLAY'])
-        self.root = self.x.screen().root
-
-    def tearDown(self):
-        super().tearDown()
-        self.x.close()
-        self.xvfb.terminate()
-        self.xvfb.wait()
-
+class HotKeyTest(OnXvfb, GlowmereTest):
     # Helpers
-
-    def store_settings(self, values):
-        folder = os.path.join(self.env['XDG_CONFIG_HOME'], 'Glowmere')
-        os.makedirs(folder, exist_ok=True)
-        with open(os.path.join(folder, 'settings.json'), 'w', encoding='utf-8') as file:
-            json.dump(values, file)
 
     def press(self, keys='ctrl+alt+super+t'):
         subprocess.run(['xdotool', 'key', keys], env=self.env, check=True)

@@ -5,27 +5,12 @@ It runs in the same private session as the other end-to-end tests; the accessibi
 started on that session bus when pyatspi first asks for it.
 '''
 
-import os
-import subprocess
 import unittest
 
 import pyatspi
 
-from test_glowmere import GlowmereTest, wait_for
-
-
-def start_xvfb():
-    '''Starts Xvfb on a free display; returns the process and the display name.'''
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-                            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        xvfb.kill()
-        raise RuntimeError('Xvfb did not start')
-    return xvfb, ':' + number
+from harness import start_xvfb, wait_for
+from test_glowmere import GlowmereTest
 
 
 def find(root, role, name):
@@ -36,7 +21,7 @@ def find(root, role, name):
 class MainWindowTest(GlowmereTest):
     def setUp(self):
         super().setUp()
-        self.xvfb, display = start_xvfb()
+        self.xvfb, display = start_xvfb('1280x1024x24')
         self.env.update(DISPLAY=display, QT_QPA_PLATFORM='xcb', QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
                         GLOWMERE_REDUCE_MOTION='1')
 

@@ -10,37 +10,16 @@ import os
 import signal
 import subprocess
 import tempfile
-import time
 import unittest
 
 import dbus
 import dbusmock
 
+from harness import BUS_NAME, owner_pid, start_xvfb, wait_for, xdg_env
+
 GLOWMERE = os.environ['GLOWMERE']
-BUS_NAME = 'org.glowmere.Glowmere'
 REASON = 'Glowmere is keeping your Mac awake'
 MATE = 'org.mate.ScreenSaver'
-
-
-def wait_for(condition, what, timeout=15):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise AssertionError(f'timed out waiting for {what}')
-
-
-def start_xvfb():
-    '''An X server on a display number of its own choosing, so parallel tests never collide.'''
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(['Xvfb', '-displayfd', str(write_end), '-nolisten', 'tcp'],
-                              pass_fds=[write_end], stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as displays:
-        display = displays.readline().strip()
-    return server, f':{display}'
 
 
 class RealMateScreenSaverTest(dbusmock.DBusTestCase):
@@ -58,10 +37,7 @@ class RealMateScreenSaverTest(dbusmock.DBusTestCase):
         self.screensaver = None
         self.start_screensaver()
         self.logind, self.logind_obj = self.spawn_server_template('logind', {}, stdout=subprocess.DEVNULL)
-        self.env = dict(os.environ,
-                        XDG_CONFIG_HOME=os.path.join(self.home.name, 'config'),
-                        XDG_DATA_HOME=os.path.join(self.home.name, 'data'),
-                        QT_QPA_PLATFORM='offscreen')
+        self.env = xdg_env(self.home.name, QT_QPA_PLATFORM='offscreen')
         for variable in ('DISPLAY', 'WAYLAND_DISPLAY'):
             self.env.pop(variable, None)
 
@@ -85,12 +61,7 @@ class RealMateScreenSaverTest(dbusmock.DBusTestCase):
         wait_for(lambda: self.owner_pid(MATE) is None, 'mate-screensaver to leave the bus')
 
     def owner_pid(self, name):
-        try:
-            return int(self.session.call_blocking(
-                'org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
-                'GetConnectionUnixProcessID', 's', [name]))
-        except dbus.exceptions.DBusException:
-            return None
+        return owner_pid(self.session, name)
 
     def glowmere(self, *arguments):
         answer = subprocess.run([GLOWMERE, *arguments], env=self.env, capture_output=True, text=True, timeout=60)

@@ -6,30 +6,24 @@ Each test starts its own Xvfb and, on the private session bus of test_glowmere's
 watcher stand-in of tests/tray.
 '''
 
-import json
 import os
 import subprocess
 import time
 import unittest
 
-import dbus
-from Xlib import X, Xatom, display as xdisplay, protocol
+from Xlib import X, Xatom, protocol
 
-from test_glowmere import GlowmereTest, wait_for
-from test_hotkey import start_xvfb
+from harness import OnXvfb, wait_for
+from test_glowmere import GlowmereTest
 
 WATCHER = 'org.kde.StatusNotifierWatcher'
 WATCHER_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tray',
                               'status_notifier_watcher.py')
 
 
-class ShellTest(GlowmereTest):
+class ShellTest(OnXvfb, GlowmereTest):
     def setUp(self):
         super().setUp()
-        self.xvfb, self.env['DISPLAY'] = start_xvfb()
-        del self.env['QT_QPA_PLATFORM']
-        self.x = xdisplay.Display(self.env['DISPLAY'])
-        self.root = self.x.screen().root
         self.watcher = subprocess.Popen(['/usr/bin/python3', WATCHER_SCRIPT])
         wait_for(lambda: self.session.name_has_owner(WATCHER), 'the watcher on the bus')
 
@@ -37,17 +31,8 @@ class ShellTest(GlowmereTest):
         super().tearDown()
         self.watcher.terminate()
         self.watcher.wait()
-        self.x.close()
-        self.xvfb.terminate()
-        self.xvfb.wait()
 
     # Helpers
-
-    def store_settings(self, values):
-        folder = os.path.join(self.env['XDG_CONFIG_HOME'], 'Glowmere')
-        os.makedirs(folder, exist_ok=True)
-        with open(os.path.join(folder, 'settings.json'), 'w', encoding='utf-8') as file:
-            json.dump(values, file)
 
     def atom(self, name):
         return self.x.intern_atom(name)

@@ -20,42 +20,26 @@ QDBusMessage await(const QDBusConnection& bus, const QDBusMessage& call) {
 
 } // namespace
 
-TrayBus::TrayBus() {
-    m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--config-file=" GLOWMERE_PRIVATE_BUS_CONF), QStringLiteral("--nofork"),
-                    QStringLiteral("--print-address")});
-    if (m_daemon.waitForStarted(timeoutMs)) {
-        while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(timeoutMs)) {
-        }
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    if (m_address.isEmpty())
-        ADD_FAILURE() << "dbus-daemon gave no address";
-}
-
 TrayBus::~TrayBus() {
     if (m_watcher) {
         m_watcher->kill();
         m_watcher->waitForFinished(timeoutMs);
     }
-    QDBusConnection::disconnectFromBus(m_address);
-    QDBusConnection::disconnectFromBus(m_address + QStringLiteral("-probe"));
-    m_daemon.terminate();
-    m_daemon.waitForFinished(timeoutMs);
+    QDBusConnection::disconnectFromBus(m_bus.address() + QStringLiteral("-probe"));
 }
 
 QDBusConnection TrayBus::connection() const {
-    return QDBusConnection::connectToBus(m_address, m_address);
+    return m_bus.connection();
 }
 
 QDBusConnection TrayBus::probe() const {
-    return QDBusConnection::connectToBus(m_address, m_address + QStringLiteral("-probe"));
+    return QDBusConnection::connectToBus(m_bus.address(), m_bus.address() + QStringLiteral("-probe"));
 }
 
 testing::AssertionResult TrayBus::startWatcher() {
     m_watcher = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
     m_watcher->setProcessEnvironment(environment);
     m_watcher->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_watcher->start(QStringLiteral("/usr/bin/python3"),

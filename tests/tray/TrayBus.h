@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrivateBus.h"
+
 #include <QDBusConnection>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
@@ -15,7 +17,7 @@
 // and stopped at will. The program's side keeps the event loop running while it waits.
 class TrayBus {
 public:
-    TrayBus();
+    TrayBus() = default;
     ~TrayBus();
     TrayBus(const TrayBus&) = delete;
     TrayBus& operator=(const TrayBus&) = delete;
@@ -39,7 +41,6 @@ public:
                               const QVariantList& arguments) const;
 
 private:
-    QProcess m_daemon;
-    QString m_address;
+    PrivateBus m_bus;
     std::unique_ptr<QProcess> m_watcher;
 };

@@ -20,15 +20,6 @@
 
 using namespace OverviewPresentation;
 
-namespace {
-
-void setIfChanged(QLabel* label, const QString& text) {
-    if (label->text() != text)
-        label->setText(text);
-}
-
-} // namespace
-
 OverviewView::OverviewView(AwakeController& controller, History& history, QWidget* parent)
     : QScrollArea(parent)
     , m_controller(controller)
@@ -113,8 +104,8 @@ void OverviewView::showCard(ReadingCardView& view, const ReadingCard& card) {
         view.header->setTint(colorRole(card.headerTint));
     }
     view.shown = card;
-    setIfChanged(view.value, card.value);
-    setIfChanged(view.caption, card.caption);
+    setTextIfChanged(view.value, card.value);
+    setTextIfChanged(view.caption, card.caption);
 }
 
 void OverviewView::refreshReadings() {

@@ -509,3 +509,8 @@ bool ShownTimer::eventFilter(QObject*, QEvent* event) {
 QFont roundedDigits(qreal pixelSize, QFont::Weight weight) {
     return Typography::monospacedDigits(Typography::rounded(Typography::system(pixelSize, weight)));
 }
+
+void setTextIfChanged(QLabel* label, const QString& text) {
+    if (label->text() != text)
+        label->setText(text);
+}

@@ -220,3 +220,6 @@ private:
 
 // A font of the kit at a pixel size with the given weight, rounded and with digits of equal width.
 QFont roundedDigits(qreal pixelSize, QFont::Weight weight);
+
+// Sets `text` on `label` unless it already shows it.
+void setTextIfChanged(QLabel* label, const QString& text);

@@ -91,11 +91,6 @@ QHBoxLayout* row(int spacing) {
     return layout;
 }
 
-void setTextIfChanged(QLabel* label, const QString& text) {
-    if (label->text() != text)
-        label->setText(text);
-}
-
 } // namespace
 
 MenuPanel::MenuPanel(AwakeController& controller, History& history, QWidget* parent)

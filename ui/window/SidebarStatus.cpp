@@ -37,10 +37,8 @@ SidebarStatus::SidebarStatus(AwakeController& controller, QWidget* parent)
 
 void SidebarStatus::refresh() {
     const auto status = WindowPresentation::sidebarStatus(SessionState::of(m_controller));
-    if (m_title->text() != status.title)
-        m_title->setText(status.title);
-    if (m_subtitle->text() != status.subtitle)
-        m_subtitle->setText(status.subtitle);
+    setTextIfChanged(m_title, status.title);
+    setTextIfChanged(m_subtitle, status.subtitle);
     if (status.dot != m_dot || status.glowRadius != m_glow) {
         m_dot = status.dot;
         m_glow = status.glowRadius;

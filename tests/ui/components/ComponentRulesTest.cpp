@@ -1,4 +1,5 @@
 #include "ComponentRules.h"
+#include "SampleSave.h"
 #include "SaveRowContent.h"
 #include "SaveText.h"
 
@@ -85,17 +86,6 @@ TEST(ThermalMeterGeometry, SharesTheWidthWithFourPointGaps) {
     EXPECT_EQ(ThermalMeterRules::segment(3, 100).right(), 100);
 }
 
-History::Save save(History::Save::Severity severity) {
-    History::Save save;
-    save.start = QDateTime(QDate(2025, 3, 14), QTime(14, 4), Qt::LocalTime);
-    save.end = save.start.addSecs(12 * 60);
-    save.severity = severity;
-    save.tempC = 43.4;
-    save.thermal = 2;
-    save.charging = true;
-    return save;
-}
-
 struct SaveRowCase {
     History::Save::Severity severity;
     QString symbol;
@@ -106,7 +96,7 @@ struct SaveRowCase {
 class SaveRowTexts : public testing::TestWithParam<SaveRowCase> {};
 
 TEST_P(SaveRowTexts, FollowTheSeverity) {
-    const History::Save shown = save(GetParam().severity);
+    const History::Save shown = sampleSave(GetParam().severity);
     const SaveRowContent content = SaveRowContent::of(shown);
     EXPECT_EQ(content.symbol, GetParam().symbol);
     EXPECT_EQ(content.tint, GetParam().tint);

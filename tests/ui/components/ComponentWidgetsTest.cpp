@@ -2,6 +2,7 @@
 #include "AccessibleTexts.h"
 #include "Card.h"
 #include "CardHeader.h"
+#include "SampleSave.h"
 #include "SaveRow.h"
 #include "SaveText.h"
 #include "StatTile.h"
@@ -155,19 +156,8 @@ TEST(Accessibility, LeavesTheBarAndTheMeterOut) {
     }
 }
 
-History::Save save(History::Save::Severity severity) {
-    History::Save save;
-    save.start = QDateTime(QDate(2025, 3, 14), QTime(14, 4), Qt::LocalTime);
-    save.end = save.start.addSecs(12 * 60);
-    save.severity = severity;
-    save.tempC = 43.4;
-    save.thermal = 2;
-    save.charging = true;
-    return save;
-}
-
 TEST(SaveRowWidget, TheOverviewsRowCarriesTheLatestLine) {
-    const History::Save shown = save(History::Save::Severity::Screen);
+    const History::Save shown = sampleSave(History::Save::Severity::Screen);
     SaveRow emphasized(shown, true);
     emphasized.show();
     const QStringList expected{QStringLiteral("Rested your screen to cool off"), SaveText::body(shown),
@@ -182,15 +172,15 @@ TEST(SaveRowWidget, TheOverviewsRowCarriesTheLatestLine) {
 }
 
 TEST(SaveRowWidget, FollowsANewSave) {
-    SaveRow row(save(History::Save::Severity::Screen), true);
-    const History::Save cooled = save(History::Save::Severity::CooledDown);
+    SaveRow row(sampleSave(History::Save::Severity::Screen), true);
+    const History::Save cooled = sampleSave(History::Save::Severity::CooledDown);
     row.setSave(cooled);
     EXPECT_EQ(row.texts().at(1), QStringLiteral("Cooled your Mac down"));
     EXPECT_EQ(row.texts().at(2), SaveText::body(cooled));
 }
 
 TEST(SaveRowWidget, WrapsTheSentenceInsteadOfCuttingIt) {
-    SaveRow row(save(History::Save::Severity::CooledDown), false);
+    SaveRow row(sampleSave(History::Save::Severity::CooledDown), false);
     row.resize(600, row.heightForWidth(600));
     const int wide = row.heightForWidth(600);
     const int narrow = row.heightForWidth(260);

@@ -1,0 +1,89 @@
+'''How the end-to-end tests and the program benchmarks stage the program: an X server of its own,
+mocked desktop services on the private buses, temporary XDG folders, and waiting for things.
+'''
+
+import json
+import os
+import subprocess
+import time
+
+import dbus
+from Xlib import display as xdisplay
+
+MOCKS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'linux_dbus', 'mocks')
+BUS_NAME = 'org.glowmere.Glowmere'
+
+
+def wait_for(condition, what, timeout=15):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError(f'timed out waiting for {what}')
+
+
+def start_xvfb(screen=None):
+    '''Xvfb on a display number of its own choosing (-displayfd), so parallel runs never collide;
+    returns the process and the display name.'''
+    read, write = os.pipe()
+    size = ['-screen', '0', screen] if screen else []
+    server = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-nolisten', 'tcp', *size],
+                              pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        server.kill()
+        raise AssertionError('Xvfb did not start')
+    return server, ':' + number
+
+
+def xdg_env(home, **more):
+    '''The environment with the XDG folders inside `home`.'''
+    return dict(os.environ, XDG_CONFIG_HOME=os.path.join(home, 'config'), XDG_DATA_HOME=os.path.join(home, 'data'),
+                **more)
+
+
+def store_settings(env, values):
+    folder = os.path.join(env['XDG_CONFIG_HOME'], 'Glowmere')
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, 'settings.json'), 'w', encoding='utf-8') as file:
+        json.dump(values, file)
+
+
+def spawn_desktop_mocks(bus):
+    '''logind, the screen saver and the notification daemon, each as (process, object); `bus` is a
+    dbusmock.DBusTestCase whose system bus runs.'''
+    quiet = {'stdout': subprocess.DEVNULL}
+    return (bus.spawn_server_template('logind', {}, **quiet),
+            bus.spawn_server_template(os.path.join(MOCKS, 'screensaver.py'), {}, **quiet),
+            bus.spawn_server_template('notification_daemon', {}, **quiet))
+
+
+def owner_pid(session, name=BUS_NAME):
+    '''The process that owns `name` on the bus, or None.'''
+    try:
+        return int(session.call_blocking('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
+                                         'GetConnectionUnixProcessID', 's', [name]))
+    except dbus.exceptions.DBusException:
+        return None
+
+
+class OnXvfb:
+    '''Put before a GlowmereTest: the program on an X server of its own, which the test reads
+    through self.x and self.root.'''
+
+    def setUp(self):
+        super().setUp()
+        self.xvfb, self.env['DISPLAY'] = start_xvfb('1280x800x24')
+        del self.env['QT_QPA_PLATFORM']
+        self.x = xdisplay.Display(self.env['DISPLAY'])
+        self.root = self.x.screen().root
+
+    def tearDown(self):
+        super().tearDown()
+        self.x.close()
+        self.xvfb.terminate()
+        self.xvfb.wait()
