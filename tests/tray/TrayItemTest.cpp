@@ -55,7 +55,8 @@ TEST(TrayItem, RegistersWithItsProperties) {
     MenuBarItem item(f.controller, f.settings, f.tray);
     ASSERT_TRUE(f.bus.eventuallyRegistered({f.entry()}));
     EXPECT_TRUE(f.service().startsWith("org.kde.StatusNotifierItem-"));
-    EXPECT_EQ(f.tray.host(), TrayItem::Host::StatusNotifier);
+    // The watcher may list the item a moment before its answer reaches us.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.tray.host() == TrayItem::Host::StatusNotifier; }));
 
     EXPECT_EQ(f.bus.itemProperty(f.service(), "Id").toString(), "glowmere");
     EXPECT_EQ(f.bus.itemProperty(f.service(), "Title").toString(), "Glowmere");

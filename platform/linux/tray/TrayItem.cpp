@@ -11,6 +11,13 @@ TrayItem::TrayItem(QDBusConnection bus, QObject* parent)
         m_watcherRuns = runs;
         update();
     });
+    // An accepted registration proves a watcher runs, even before its owner-change notice arrives.
+    connect(&m_item, &StatusNotifierItem::registeredChanged, this, [this](bool registered) {
+        if (registered && !m_watcherRuns) {
+            m_watcherRuns = true;
+            update();
+        }
+    });
     connect(&m_item, &StatusNotifierItem::activated, this, &TrayItem::activated);
     connect(&m_item, &StatusNotifierItem::contextMenuRequested, this, &TrayItem::contextMenuRequested);
 }
