@@ -1,11 +1,13 @@
 #include "SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,17 +21,22 @@ const QString dateTag = QStringLiteral("date");
 
 QJsonValue encode(const QVariant& value) {
     switch (value.typeId()) {
-    case QMetaType::Bool: return value.toBool();
+    case QMetaType::Bool:
+        return value.toBool();
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong: return value.toLongLong();
+    case QMetaType::ULongLong:
+        return value.toLongLong();
     case QMetaType::Double:
-    case QMetaType::Float: return value.toDouble();
-    case QMetaType::QString: return value.toString();
+    case QMetaType::Float:
+        return value.toDouble();
+    case QMetaType::QString:
+        return value.toString();
     case QMetaType::QDateTime:
         return QJsonObject{{dateTag, value.toDateTime().toUTC().toString(Qt::ISODateWithMs)}};
-    default: return QJsonValue(QJsonValue::Undefined);
+    default:
+        return QJsonValue(QJsonValue::Undefined);
     }
 }
 
@@ -85,6 +92,12 @@ SettingsStore::SettingsStore(QString filePath, QObject* parent)
     : QObject(parent)
     , m_filePath(std::move(filePath)) {
     load();
+    if (auto* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &SettingsStore::flush);
+}
+
+SettingsStore::~SettingsStore() {
+    flush();
 }
 
 QString SettingsStore::defaultFilePath() {
@@ -105,6 +118,20 @@ void SettingsStore::load() {
     }
     // Keep the damaged file for the user; the store starts from defaults.
     QFile::rename(m_filePath, asideName(m_filePath));
+}
+
+void SettingsStore::scheduleSave() {
+    if (m_savePending)
+        return;
+    m_savePending = true;
+    QTimer::singleShot(0, this, &SettingsStore::flush);
+}
+
+void SettingsStore::flush() {
+    if (!m_savePending)
+        return;
+    m_savePending = false;
+    save();
 }
 
 void SettingsStore::save() {
@@ -174,7 +201,7 @@ void SettingsStore::setValue(const QString& key, const QVariant& newValue) {
         return;
     const QVariant before = value(key);
     m_stored.insert(key, encoded);
-    save();
+    scheduleSave();
     emitIfChanged(key, before);
 }
 
@@ -183,7 +210,7 @@ void SettingsStore::remove(const QString& key) {
         return;
     const QVariant before = value(key);
     m_stored.remove(key);
-    save();
+    scheduleSave();
     emitIfChanged(key, before);
 }
 

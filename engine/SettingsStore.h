@@ -13,7 +13,9 @@
 // integers, doubles, texts and points in time, kept as JSON in one file.
 //
 // Registered defaults answer reads of keys without a stored value and are never written out.
-// Every write replaces the file atomically and durably, so a crash right after it loses nothing.
+// Reads see every write at once. The file is replaced atomically and durably once at the end of the
+// event-loop turn that changed it, so the several keys one action sets cost one write; a pending
+// write is made at once by flush(), when the application is about to quit and when the store goes.
 // A file that cannot be parsed is moved aside next to itself and the store starts empty.
 // Main thread only.
 class SettingsStore : public QObject {
@@ -21,6 +23,7 @@ class SettingsStore : public QObject {
 
 public:
     explicit SettingsStore(QString filePath, QObject* parent = nullptr);
+    ~SettingsStore() override;
 
     // $XDG_CONFIG_HOME/Glowmere/settings.json
     static QString defaultFilePath();
@@ -44,6 +47,9 @@ public:
     void setValue(const QString& key, const QVariant& value);
     void remove(const QString& key);
 
+    // Writes a pending change now.
+    void flush();
+
     // Whether the last write reached the disk.
     bool lastWriteSucceeded() const { return m_lastWriteSucceeded; }
 
@@ -54,6 +60,7 @@ signals:
 private:
     void load();
     void save();
+    void scheduleSave();
     QJsonValue storedOrDefault(const QString& key) const;
     void emitIfChanged(const QString& key, const QVariant& before);
 
@@ -61,4 +68,5 @@ private:
     QJsonObject m_stored;
     QJsonObject m_defaults;
     bool m_lastWriteSucceeded = true;
+    bool m_savePending = false;
 };

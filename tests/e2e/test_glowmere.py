@@ -147,7 +147,8 @@ class GlowmereTest(dbusmock.DBusTestCase):
         events = self.events()
         self.assertEqual([event.split(' ')[0] for event in events[:6]],
                          ['started', 'level:', 'stopped', 'level:', 'started', 'level:'])
-        self.assertEqual(self.status()['minutesLeft'], 119)
+        # Two hours less the time since the start, which may be under a millisecond.
+        self.assertIn(self.status()['minutesLeft'], (119, 120))
         self.assertIsNone(self.primary.poll(), 'the first process keeps running')
 
     def test_heat_guard_follows_the_battery_temperature(self):

@@ -1,7 +1,9 @@
 #include "SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -9,12 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 class SettingsStoreTest : public testing::Test {
 protected:
     QString path() const { return m_dir.path() + "/Glowmere/settings.json"; }
+    // What the file holds once the current event-loop turn has ended.
     QJsonObject fileContent() const {
+        QCoreApplication::processEvents();
         QFile file(path());
         if (!file.open(QIODevice::ReadOnly))
             return {};
@@ -124,6 +131,7 @@ TEST_F(SettingsStoreTest, UnparseableFileIsMovedAsideAndTheStoreStartsFromDefaul
     EXPECT_EQ(kept.readAll(), garbage);
 
     store.setValue("active", true);
+    store.flush();
     EXPECT_TRUE(SettingsStore(path()).boolValue("active"));
 }
 
@@ -137,6 +145,42 @@ TEST_F(SettingsStoreTest, ValidJsonOfTheWrongShapeIsMovedAsideToo) {
 TEST_F(SettingsStoreTest, UnwritableLocationReportsFailureWithoutLosingTheValueInMemory) {
     SettingsStore store("/proc/glowmere-cannot-write/settings.json");
     store.setValue("active", true);
+    store.flush();
     EXPECT_FALSE(store.lastWriteSucceeded());
     EXPECT_TRUE(store.boolValue("active"));
+}
+
+TEST_F(SettingsStoreTest, TheWritesOfOneTurnReachTheFileTogetherInOneWrite) {
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(1'742'000'123'456, Qt::UTC);
+    const QJsonObject expected{{"active", true},
+                               {"startDate", QJsonObject{{"date", when.toString(Qt::ISODateWithMs)}}}};
+    const struct {
+        const char* endOfTurn;
+        std::function<void(std::unique_ptr<SettingsStore>&)> end;
+    } cases[] = {
+        {"the event loop turns", [](auto&) { QCoreApplication::processEvents(); }},
+        {"flush", [](auto& store) { store->flush(); }},
+        {"the store is destroyed", [](auto& store) { store.reset(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.endOfTurn);
+        QFile::remove(path());
+        auto store = std::make_unique<SettingsStore>(path());
+        store->setValue("active", true);
+        store->setValue("startDate", when);
+        store->setValue("endDate", when);
+        store->remove("endDate");
+        EXPECT_FALSE(QFileInfo::exists(path())) << "nothing is written while the turn runs";
+        EXPECT_TRUE(store->boolValue("active")) << "reads see the writes at once";
+
+        c.end(store);
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QJsonDocument::fromJson(file.readAll()).object(), expected);
+        file.close();
+        QFile::remove(path());
+        QCoreApplication::processEvents();
+        store.reset();
+        EXPECT_FALSE(QFileInfo::exists(path())) << "the one write was the only one";
+    }
 }

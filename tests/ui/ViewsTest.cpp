@@ -2,6 +2,7 @@
 #include "AwakeController.h"
 #include "Controls.h"
 #include "Fakes.h"
+#include "HeroCard.h"
 #include "History.h"
 #include "MainWindow.h"
 #include "MenuPanel.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QEnterEvent>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -145,6 +147,25 @@ TEST_F(ViewsTest, ReturnOnTheHeroStartsTheDefaultLength) {
     QTest::keyClick(&overview, Qt::Key_Return);
     EXPECT_EQ(*controller->endDate(), clock.now().addSecs(4 * 3600))
         << "Return starts nothing during a session";
+}
+
+TEST_F(ViewsTest, HeroBackdropKeptBetweenPaintsFollowsTheLevel) {
+    // The card alone, without its children, as it paints itself.
+    const auto backdrop = [](HeroCard& card) {
+        QImage image(card.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        card.render(&image, {}, {}, QWidget::RenderFlags());
+        return image;
+    };
+    HeroCard kept(*controller);
+    kept.resize(700, 260);
+    const QImage idle = backdrop(kept);
+    controller->start(1);
+    const QImage awake = backdrop(kept);
+    HeroCard fresh(*controller);
+    fresh.resize(700, 260);
+    EXPECT_NE(awake, idle);
+    EXPECT_EQ(awake, backdrop(fresh));
 }
 
 TEST_F(ViewsTest, HeroPickerSetsTheDefaultAndOneHourMovesTheEnd) {

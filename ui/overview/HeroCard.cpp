@@ -12,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QShortcut>
@@ -173,16 +174,29 @@ void HeroCard::refreshClock() {
 }
 
 void HeroCard::paintEvent(QPaintEvent*) {
+    // Every flame frame repaints what lies behind the flame; it only copies from the cached backdrop.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = rect();
-    const QPainterPath shape = Shapes::continuousRect(box, 20);
-    painter.fillPath(shape, Theme::color(ColorRole::SecondaryBackground, this));
-    QRadialGradient gradient(QPointF(box.width() * 0.12, box.height() * 0.45), 340);
-    gradient.setColorAt(0, currentGlow());
-    gradient.setColorAt(1, Qt::transparent);
-    painter.fillPath(shape, gradient);
-    Shapes::strokeInside(painter, box, 20, 0.5, Theme::color(ColorRole::Separator, this, 0.6));
+    // The device painted on, not the widget, knows the scale (a render into a sharper picture).
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+    const BackdropKey key{size(), ratio, Theme::color(ColorRole::SecondaryBackground, this), currentGlow(),
+                          Theme::color(ColorRole::Separator, this, 0.6)};
+    if (key != m_backdropKey || m_backdrop.isNull()) {
+        m_backdropKey = key;
+        m_backdrop = QPixmap(size() * key.ratio);
+        m_backdrop.setDevicePixelRatio(key.ratio);
+        m_backdrop.fill(Qt::transparent);
+        QPainter backdrop(&m_backdrop);
+        backdrop.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = rect();
+        const QPainterPath shape = Shapes::continuousRect(box, 20);
+        backdrop.fillPath(shape, key.fill);
+        QRadialGradient gradient(QPointF(box.width() * 0.12, box.height() * 0.45), 340);
+        gradient.setColorAt(0, key.glow);
+        gradient.setColorAt(1, Qt::transparent);
+        backdrop.fillPath(shape, gradient);
+        Shapes::strokeInside(backdrop, box, 20, 0.5, key.edge);
+    }
+    painter.drawPixmap(0, 0, m_backdrop);
 }
 
 QColor HeroCard::currentGlow() const {

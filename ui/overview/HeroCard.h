@@ -3,6 +3,7 @@
 #include "SessionState.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 class AwakeController;
@@ -38,6 +39,16 @@ private:
     void refreshClock();
     QColor currentGlow() const;
 
+    // What the backdrop pixmap (fill, glow and edge) was drawn for.
+    struct BackdropKey {
+        QSize size;
+        qreal ratio = 0;
+        QColor fill;
+        QColor glow;
+        QColor edge;
+        bool operator==(const BackdropKey&) const = default;
+    };
+
     AwakeController& m_controller;
     SessionState m_state;
     // The glow moves from the old level's colour to the new one's on a spring.
@@ -57,4 +68,6 @@ private:
     SegmentedPicker* m_duration;
     PillButton* m_extend;
     ShownTimer* m_clock;
+    BackdropKey m_backdropKey;
+    QPixmap m_backdrop;
 };
