@@ -134,8 +134,7 @@ void HeroCard::refresh() {
     m_state = state;
     m_flame->setMood(flameMood(state.level));
     const TintedText eyebrowText = eyebrow(state.level, state.heatBackoff);
-    if (m_eyebrow->text() != eyebrowText.text)
-        m_eyebrow->setText(eyebrowText.text);
+    setTextIfChanged(m_eyebrow, eyebrowText.text);
     m_eyebrow->setTint(eyebrowText.tint);
     m_progress->setTint(eyebrowText.tint);
     const HeroControls controls = heroControls(state);
@@ -164,9 +163,7 @@ void HeroCard::refresh() {
 void HeroCard::refreshClock() {
     const SessionState state = SessionState::of(m_controller);
     m_bigLine->setText(bigLine(state));
-    const QString detailText = detail(state);
-    if (m_detail->text() != detailText)
-        m_detail->setText(detailText);
+    setTextIfChanged(m_detail, detail(state));
     m_progress->setVisible(state.progress.has_value());
     m_progressGap->setVisible(state.progress.has_value());
     if (state.progress)
