@@ -3,6 +3,7 @@
 #include "AppIcon.h"
 #include "InterfaceSettings.h"
 #include "SettingsStore.h"
+#include "StyledLabel.h"
 #include "Symbols.h"
 #include "Theme.h"
 #include "Typography.h"
@@ -47,12 +48,8 @@ private:
 };
 
 QLabel* secondaryText(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new StyledLabel(text, TextStyle::Body, ColorRole::SecondaryText, parent);
     label->setWordWrap(true);
-    label->setFont(Typography::font(TextStyle::Body));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Theme::color(ColorRole::SecondaryText, parent));
-    label->setPalette(palette);
     return label;
 }
 
@@ -102,7 +99,6 @@ QDialog* makeWindow(const std::function<void()>& onDone) {
     window->setObjectName(QStringLiteral("welcome"));
     window->setWindowTitle(QStringLiteral("Welcome to Glowmere"));
     window->setWindowIcon(appIcon());
-    window->setPalette(Theme::palette(Theme::isDark(window)));
 
     auto* column = new QVBoxLayout(window);
     column->setContentsMargins(24, 24, 24, 24);

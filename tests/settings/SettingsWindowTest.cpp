@@ -6,6 +6,7 @@
 #include "SettingsRules.h"
 #include "SettingsStore.h"
 #include "TempXdg.h"
+#include "Theme.h"
 #include "XdgAutostart.h"
 
 #include <QApplication>
@@ -174,6 +175,26 @@ TEST(SettingsWindow, WithoutAGlobalKeyThePickerIsOffAndTheFooterSaysWhy) {
     auto window = f.open();
     EXPECT_FALSE(f.control<QComboBox>(*window, "Keyboard shortcut")->isEnabled());
     EXPECT_TRUE(SettingsFixture::labels(*window).join("\n").contains(noGlobalKeyFooter()));
+}
+
+TEST(SettingsWindow, ALightDarkSwitchRecoloursTheTextsAndTabIcons) {
+    SettingsFixture f;
+    auto window = f.open();
+    window->setPalette(Theme::palette(false));
+    QLabel* footer = nullptr;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().startsWith("With the screen setting off"))
+            footer = label;
+    }
+    ASSERT_NE(footer, nullptr);
+    const QImage lightIcon = window->tabs()->tabIcon(0).pixmap(16).toImage();
+
+    window->setPalette(Theme::palette(true));
+    EXPECT_EQ(footer->palette().color(QPalette::WindowText), Theme::color(ColorRole::SecondaryText, true));
+    EXPECT_NE(window->tabs()->tabIcon(0).pixmap(16).toImage(), lightIcon);
+    window->setPalette(Theme::palette(false));
+    EXPECT_EQ(footer->palette().color(QPalette::WindowText), Theme::color(ColorRole::SecondaryText, false));
+    EXPECT_EQ(window->tabs()->tabIcon(0).pixmap(16).toImage(), lightIcon);
 }
 
 TEST(SettingsWindow, TheLoginSwitchReadsTheItemAndSpringsBackWhenRefused) {

@@ -7,6 +7,7 @@
 #include "SettingsRules.h"
 #include "SettingsStore.h"
 #include "Shapes.h"
+#include "StyledLabel.h"
 #include "Symbols.h"
 #include "Theme.h"
 #include "Typography.h"
@@ -65,13 +66,8 @@ private:
 };
 
 QLabel* secondary(const QString& text, QWidget* parent, TextStyle style = TextStyle::Subheadline) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new StyledLabel(text, style, ColorRole::SecondaryText, parent);
     label->setWordWrap(true);
-    label->setFont(Typography::font(style));
-    label->setForegroundRole(QPalette::PlaceholderText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Theme::color(ColorRole::SecondaryText, parent));
-    label->setPalette(palette);
     return label;
 }
 
@@ -162,11 +158,9 @@ SettingsWindow::SettingsWindow(AwakeController& controller, SettingsStore& setti
     layout->setContentsMargins(12, 12, 12, 12);
     m_tabs = new QTabWidget(this);
     m_tabs->setDocumentMode(true);
-    const QColor iconColour = Theme::color(ColorRole::SecondaryText, this);
-    m_tabs->addTab(generalTab(), Symbols::icon(QStringLiteral("gearshape"), 16, iconColour),
-                   QStringLiteral("General"));
-    m_tabs->addTab(heatTab(), Symbols::icon(QStringLiteral("thermometer.sun"), 16, iconColour),
-                   QStringLiteral("Heat Guard"));
+    m_tabs->addTab(generalTab(), QStringLiteral("General"));
+    m_tabs->addTab(heatTab(), QStringLiteral("Heat Guard"));
+    applyScheme();
     m_tabs->setCurrentIndex(storedSettingsTab(m_settings) == SettingsTab::Heat ? 1 : 0);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         m_settings.setValue(InterfaceKeys::settingsTab,
@@ -174,6 +168,23 @@ SettingsWindow::SettingsWindow(AwakeController& controller, SettingsStore& setti
     });
     layout->addWidget(m_tabs);
     setFixedWidth(520);
+}
+
+void SettingsWindow::changeEvent(QEvent* event) {
+    if (Theme::isSchemeChange(event))
+        applyScheme();
+    QWidget::changeEvent(event);
+}
+
+void SettingsWindow::applyScheme() {
+    const QColor iconColour = Theme::color(ColorRole::SecondaryText, this);
+    m_tabs->setTabIcon(0, Symbols::icon(QStringLiteral("gearshape"), 16, iconColour));
+    m_tabs->setTabIcon(1, Symbols::icon(QStringLiteral("thermometer.sun"), 16, iconColour));
+    // The chosen segment in the accent colour, as a segmented control shows it.
+    m_sensitivityCard->setStyleSheet(
+        QStringLiteral("QPushButton#segment:checked { background: %1; color: white; border: none;"
+                       " border-radius: 5px; padding: 5px; }")
+            .arg(Theme::color(ColorRole::Accent, this).name()));
 }
 
 QWidget* SettingsWindow::generalTab() {
@@ -311,12 +322,7 @@ QWidget* SettingsWindow::heatTab() {
         segments->addWidget(button);
     }
     card->form()->addRow(segments);
-    // The chosen segment in the accent colour, as a segmented control shows it.
-    const QColor accent = Theme::color(ColorRole::Accent, this);
-    card->setStyleSheet(
-        QStringLiteral("QPushButton#segment:checked { background: %1; color: white; border: none;"
-                       " border-radius: 5px; padding: 5px; }")
-            .arg(accent.name()));
+    m_sensitivityCard = card;
     QLabel* description = secondary(QString(), card);
     card->form()->addRow(description);
     std::vector<QLabel*> titles;

@@ -37,7 +37,12 @@ public:
 
     QTabWidget* tabs() const { return m_tabs; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The tab icons and the chosen sensitivity's accent, again on a light/dark switch.
+    void applyScheme();
     QWidget* generalTab();
     QWidget* heatTab();
     void showCommands();
@@ -47,4 +52,5 @@ private:
     LoginItem& m_loginItem;
     Hooks m_hooks;
     QTabWidget* m_tabs = nullptr;
+    QWidget* m_sensitivityCard = nullptr;
 };
