@@ -122,8 +122,8 @@ class GlowmereTest(dbusmock.DBusTestCase):
     def test_keep_awake_and_let_sleep(self):
         answer = self.glowmere('keep-awake', '2')
         self.assertEqual(answer.returncode, 0, answer.stderr)
-        self.assertTrue(answer.stdout.startswith('Awake (1h 59m left) · battery 82% · 30.5°C · thermal normal'),
-                        answer.stdout)
+        # Two hours less the time since the start, which may be under a millisecond.
+        self.assertRegex(answer.stdout, r'^Awake \((1h 59m|2h) left\) · battery 82% · 30\.5°C · thermal normal')
         self.assert_held()
 
         answer = self.glowmere('let-sleep')
@@ -220,7 +220,8 @@ class GlowmereTest(dbusmock.DBusTestCase):
         wait_for(lambda: 'level: systemOnly' in self.events(), 'the start with a malformed hours value')
         self.assertEqual(len(self.events()), 2)
         self.assertFalse(self.status()['keepScreenOn'])
-        self.assertTrue(self.status()['summary'].startswith('Awake (11h 59m left)'), self.status()['summary'])
+        # Twelve hours less the time since the start, which may be under a millisecond.
+        self.assertRegex(self.status()['summary'], r'^Awake \((11h 59m|12h) left\)')
 
         glowmere = self.session.get_object(BUS_NAME, OBJECT_PATH)
         with self.assertRaises(dbus.exceptions.DBusException):
@@ -252,7 +253,7 @@ class GlowmereTest(dbusmock.DBusTestCase):
 
         answer = self.glowmere('keep-awake', '2')
         self.assertEqual(answer.returncode, 0, answer.stderr)
-        self.assertTrue(answer.stdout.startswith('Awake (1h 59m left)'), answer.stdout)
+        self.assertRegex(answer.stdout, r'^Awake \((1h 59m|2h) left\)')
         wait_for(lambda: os.path.getsize(log) <= 1_501_000, 'the log to be cut')
         with open(log, encoding='utf-8') as file:
             kept = file.read().splitlines()

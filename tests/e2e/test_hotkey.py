@@ -67,7 +67,7 @@ class HotKeyTest(OnXvfb, GlowmereTest):
         self.launch()
         self.toggle_and_wait(True)
         status = self.status()
-        self.assertEqual(status['minutesLeft'], 479, 'the default duration is 8 hours')
+        self.assertIn(status['minutesLeft'], (479, 480), 'the default duration is 8 hours')
         self.assert_hud('Glowmere On')
         self.assertTrue(self.events()[-2].startswith('started until '), self.events())
         self.assertEqual(self.events()[-1], 'level: screenAndSystem')

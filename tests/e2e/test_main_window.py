@@ -53,7 +53,7 @@ class MainWindowTest(GlowmereTest):
         keep_awake.queryAction().doAction(0)
 
         wait_for(lambda: self.status().get('active') is True, 'the session in status.json')
-        self.assertEqual(self.status()['minutesLeft'], 479, 'the default of 8 hours')
+        self.assertIn(self.status()['minutesLeft'], (479, 480), 'the default of 8 hours')
         wait_for(lambda: find(window, pyatspi.ROLE_PUSH_BUTTON, 'Stop'), 'the Stop button')
         self.assertIsNotNone(find(window, pyatspi.ROLE_PUSH_BUTTON, '1 Hour'))
         wait_for(lambda: find(window, pyatspi.ROLE_LABEL, 'Keeping your Mac awake'), 'the new eyebrow')
