@@ -4,48 +4,18 @@
 #include "InterfaceSettings.h"
 #include "SettingsStore.h"
 #include "StyledLabel.h"
-#include "Symbols.h"
+#include "SymbolBadge.h"
 #include "Theme.h"
 #include "Typography.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
-
-// A symbol in a colour role, painted at a text size in a frame of fixed width.
-class SymbolView : public QWidget {
-public:
-    SymbolView(QString symbol, ColorRole role, qreal pixelSize, int width, QWidget* parent)
-        : QWidget(parent)
-        , m_symbol(std::move(symbol))
-        , m_role(role)
-        , m_pixelSize(pixelSize) {
-        setFixedSize(width, qRound(pixelSize * 1.25));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        Symbols::draw(painter, rect(), m_symbol, Theme::color(m_role, this), m_pixelSize);
-    }
-    void changeEvent(QEvent* event) override {
-        if (Theme::isSchemeChange(event))
-            update();
-        QWidget::changeEvent(event);
-    }
-
-private:
-    QString m_symbol;
-    ColorRole m_role;
-    qreal m_pixelSize;
-};
 
 QLabel* secondaryText(const QString& text, QWidget* parent) {
     auto* label = new StyledLabel(text, TextStyle::Body, ColorRole::SecondaryText, parent);
@@ -78,9 +48,9 @@ QWidget* pointRow(const Point& point, QWidget* parent) {
     layout->setSpacing(12);
     // The symbol font's glyphs sit smaller in their em box than the text beside them, so the
     // third title size is drawn a fifth larger to match it.
-    auto* symbol = new SymbolView(QString::fromUtf8(point.symbol), point.colour,
-                                  Typography::pixelSize(TextStyle::Title3) * 1.2, 26, row);
-    symbol->setAccessibleName(QString::fromUtf8(point.title));
+    auto* symbol =
+        new SymbolBadge(QString::fromUtf8(point.symbol), point.colour,
+                        Typography::pixelSize(TextStyle::Title3) * 1.2, 26, SymbolBadge::Backdrop::None, row);
     layout->addWidget(symbol, 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
     column->setSpacing(3);

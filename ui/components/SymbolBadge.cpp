@@ -9,6 +9,7 @@
 namespace {
 constexpr qreal backdropOpacity = 0.14;
 constexpr qreal squareCornerRadius = 8;
+constexpr qreal disabledOpacity = 0.45;
 } // namespace
 
 SymbolBadge::SymbolBadge(const QString& symbol, ColorRole tint, qreal pixelSize, int side, Backdrop backdrop,
@@ -47,7 +48,8 @@ void SymbolBadge::paintEvent(QPaintEvent*) {
                          Theme::fillColor(m_tint, this, backdropOpacity));
         break;
     }
-    Symbols::draw(painter, area, m_symbol, Theme::color(m_tint, this), m_pixelSize);
+    Symbols::draw(painter, area, m_symbol, Theme::color(m_tint, this, isEnabled() ? 1.0 : disabledOpacity),
+                  m_pixelSize);
 }
 
 void SymbolBadge::changeEvent(QEvent* event) {

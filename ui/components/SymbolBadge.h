@@ -5,8 +5,9 @@
 #include <QWidget>
 
 // A symbol drawn in a colour role at a text size, centred in a fixed square, optionally on a
-// backdrop of the same colour at 14 % opacity (a circle or a rounded square). Decorative: it is
-// left out of the accessibility tree, since the text beside it says the same. Main thread only.
+// backdrop of the same colour at 14 % opacity (a circle or a rounded square); dimmed while disabled.
+// Decorative: it is left out of the accessibility tree, since the text beside it says the same.
+// Main thread only.
 class SymbolBadge : public QWidget {
     Q_OBJECT
 

@@ -8,6 +8,7 @@
 #include "SettingsStore.h"
 #include "Shapes.h"
 #include "StyledLabel.h"
+#include "SymbolBadge.h"
 #include "Symbols.h"
 #include "Theme.h"
 #include "Typography.h"
@@ -103,31 +104,6 @@ template <typename T> void select(QComboBox* combo, T value) {
     const QSignalBlocker blocker(combo);
     combo->setCurrentIndex(combo->findData(QVariant::fromValue(value)));
 }
-
-// A symbol in a colour role, painted in a square.
-class SymbolIcon : public QWidget {
-public:
-    SymbolIcon(QString symbol, ColorRole role, QWidget* parent)
-        : QWidget(parent)
-        , m_symbol(std::move(symbol))
-        , m_role(role) {
-        setFixedSize(22, 22);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QColor colour = Theme::color(m_role, this);
-        if (!isEnabled())
-            colour = Theme::withOpacity(colour, 0.45);
-        Symbols::draw(painter, rect(), m_symbol, colour, 18);
-    }
-
-private:
-    QString m_symbol;
-    ColorRole m_role;
-};
 
 QWidget* page(QWidget* parent) {
     auto* widget = new QWidget(parent);
@@ -333,7 +309,8 @@ QWidget* SettingsWindow::heatTab() {
         grid->setContentsMargins(0, 4, 0, 0);
         grid->setHorizontalSpacing(10);
         grid->setVerticalSpacing(2);
-        auto* icon = new SymbolIcon(row.symbol, roleNamed(row.colour), line);
+        auto* icon =
+            new SymbolBadge(row.symbol, roleNamed(row.colour), 18, 22, SymbolBadge::Backdrop::None, line);
         grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
         auto* title = new QLabel(line);
         title->setFont(Typography::monospacedDigits(Typography::font(TextStyle::Body)));
