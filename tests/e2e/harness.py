@@ -8,6 +8,7 @@ import subprocess
 import time
 
 import dbus
+import dbusmock
 from Xlib import display as xdisplay
 
 MOCKS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'linux_dbus', 'mocks')
@@ -69,6 +70,17 @@ def owner_pid(session, name=BUS_NAME):
                                          'GetConnectionUnixProcessID', 's', [name]))
     except dbus.exceptions.DBusException:
         return None
+
+
+class OnPrivateSystemBus(dbusmock.DBusTestCase):
+    """The session bus is dbus-run-session's; logind and the other system services live on a
+    private system bus that the class starts."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.start_system_bus()
+        cls.system = cls.get_dbus(system_bus=True)
+        cls.session = cls.get_dbus(system_bus=False)
 
 
 class OnXvfb:

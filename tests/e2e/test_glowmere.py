@@ -14,13 +14,13 @@ import tempfile
 import unittest
 
 import dbus
-import dbusmock
 import gi
 
 gi.require_version('UMockdev', '1.0')
 from gi.repository import UMockdev  # noqa: E402
 
-from harness import BUS_NAME, owner_pid, spawn_desktop_mocks, store_settings, wait_for, xdg_env
+from harness import (BUS_NAME, OnPrivateSystemBus, owner_pid, spawn_desktop_mocks, store_settings, wait_for,
+                     xdg_env)
 
 GLOWMERE = os.environ['GLOWMERE']
 OBJECT_PATH = '/org/glowmere/Glowmere'
@@ -28,14 +28,7 @@ REASON = 'Glowmere is keeping your Mac awake'
 MOCK_IFACE = 'org.freedesktop.DBus.Mock'
 
 
-class GlowmereTest(dbusmock.DBusTestCase):
-    @classmethod
-    def setUpClass(cls):
-        # The session bus is dbus-run-session's; logind lives on a private system bus.
-        cls.start_system_bus()
-        cls.system = cls.get_dbus(system_bus=True)
-        cls.session = cls.get_dbus(system_bus=False)
-
+class GlowmereTest(OnPrivateSystemBus):
     def setUp(self):
         self.home = tempfile.TemporaryDirectory()
         self.testbed = UMockdev.Testbed.new()

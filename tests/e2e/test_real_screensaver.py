@@ -13,22 +13,15 @@ import tempfile
 import unittest
 
 import dbus
-import dbusmock
 
-from harness import BUS_NAME, owner_pid, start_xvfb, wait_for, xdg_env
+from harness import BUS_NAME, OnPrivateSystemBus, owner_pid, start_xvfb, wait_for, xdg_env
 
 GLOWMERE = os.environ['GLOWMERE']
 REASON = 'Glowmere is keeping your Mac awake'
 MATE = 'org.mate.ScreenSaver'
 
 
-class RealMateScreenSaverTest(dbusmock.DBusTestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.start_system_bus()
-        cls.system = cls.get_dbus(system_bus=True)
-        cls.session = cls.get_dbus(system_bus=False)
-
+class RealMateScreenSaverTest(OnPrivateSystemBus):
     def setUp(self):
         self.home = tempfile.TemporaryDirectory()
         self.xvfb, display = start_xvfb()
