@@ -110,7 +110,7 @@ protected:
         QSignalSpy taken(&inhibitors, &DesktopInhibitors::inhibitorTaken);
         const auto id = inhibitors.create(kind, reason);
         if (!id || !QTest::qWaitFor([&] { return !taken.isEmpty(); }, settleMs)) {
-            ADD_FAILURE() << "not granted: " << inhibitors.lastError().toStdString();
+            ADD_FAILURE() << "not granted: " << inhibitors.lastError(kind).toStdString();
             return std::nullopt;
         }
         return id;
@@ -145,11 +145,13 @@ TEST_P(DesktopTable, TakesEachInhibitorFromThePreferredService) {
     const auto display = inhibitors->create(Kind::Display, reason);
     const auto system = inhibitors->create(Kind::System, reason);
 
-    ASSERT_TRUE(display && system) << inhibitors->lastError().toStdString();
+    ASSERT_TRUE(display && system);
     EXPECT_NE(*display, *system);
     ASSERT_TRUE(QTest::qWaitFor([&] { return taken.count() >= 2; }, settleMs))
-        << inhibitors->lastError().toStdString();
-    EXPECT_TRUE(inhibitors->lastError().isEmpty());
+        << inhibitors->lastError(Kind::Display).toStdString()
+        << inhibitors->lastError(Kind::System).toStdString();
+    EXPECT_TRUE(inhibitors->lastError(Kind::Display).isEmpty());
+    EXPECT_TRUE(inhibitors->lastError(Kind::System).isEmpty());
     EXPECT_TRUE(holdsExactly(desktop.services, desktop.both()));
     std::map<Id, QString> grantedBy;
     for (const auto& arguments : taken)
@@ -198,7 +200,7 @@ TEST_F(DesktopInhibitorsTest, RefusedWhileNoServiceRunsAndTakenOnceOneAppears) {
     const auto display = inhibitors->create(Kind::Display, reason);
     ASSERT_TRUE(display);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !refused.isEmpty(); }, settleMs));
-    const QString displayError = inhibitors->lastError();
+    const QString displayError = inhibitors->lastError(Kind::Display);
     for (const char* service : {"org.freedesktop.ScreenSaver", "org.mate.ScreenSaver",
                                 "org.gnome.SessionManager", "org.freedesktop.login1"})
         EXPECT_TRUE(displayError.contains(QLatin1String(service))) << displayError.toStdString();
@@ -208,7 +210,7 @@ TEST_F(DesktopInhibitorsTest, RefusedWhileNoServiceRunsAndTakenOnceOneAppears) {
     ASSERT_TRUE(bus.start(Mock::ScreenSaver));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !taken.isEmpty(); }, settleMs));
     EXPECT_EQ(taken.at(0).at(0).toUInt(), *display);
-    EXPECT_TRUE(inhibitors->lastError().isEmpty());
+    EXPECT_TRUE(inhibitors->lastError(Kind::Display).isEmpty());
     EXPECT_TRUE(bus.eventuallyHolds(Mock::ScreenSaver, {recordOf(Mock::ScreenSaver, Kind::Display)}));
 
     ASSERT_TRUE(bus.start(Mock::Logind));
@@ -382,7 +384,7 @@ TEST_F(DesktopInhibitorsTest, ARetakeThatIsRefusedIsTriedAgainSoon) {
     const QString screenSaver = busName(Mock::ScreenSaver);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !taken.isEmpty() && taken.last().at(1).toString() == screenSaver; }, settleMs))
-        << inhibitors->lastError().toStdString();
+        << inhibitors->lastError(Kind::Display).toStdString();
     for (const auto& arguments : taken)
         EXPECT_EQ(arguments.at(0).toUInt(), *display);
     EXPECT_EQ(bus.calls(Mock::ScreenSaver, QStringLiteral("Inhibit")).size(), 2);
@@ -497,7 +499,8 @@ TEST_F(DesktopInhibitorsTest, BusesGoingAwayRefuseQuietly) {
 
     EXPECT_FALSE(inhibitors->create(Kind::Display, reason));
     EXPECT_FALSE(inhibitors->create(Kind::System, reason));
-    EXPECT_FALSE(inhibitors->lastError().isEmpty());
+    EXPECT_FALSE(inhibitors->lastError(Kind::Display).isEmpty());
+    EXPECT_FALSE(inhibitors->lastError(Kind::System).isEmpty());
     inhibitors->release(*display);
 }
 
@@ -506,7 +509,7 @@ TEST(NoDBus, InhibitorsAreRefusedQuietly) {
     DesktopInhibitors inhibitors;
 
     EXPECT_FALSE(inhibitors.create(Kind::Display, reason));
-    EXPECT_FALSE(inhibitors.lastError().isEmpty());
+    EXPECT_FALSE(inhibitors.lastError(Kind::Display).isEmpty());
     EXPECT_FALSE(inhibitors.create(Kind::System, reason));
     inhibitors.release(1);
 }

@@ -49,12 +49,12 @@ DesktopInhibitors::DesktopInhibitors(const QDBusConnection& sessionBus, const QD
     }
     for (Kind kind : {Kind::Display, Kind::System}) {
         connect(&slotOf(kind), &InhibitorSlot::taken, this, [this, kind](const QString& service) {
-            m_lastError.clear();
+            errorOf(kind).clear();
             for (Id id : idsOf(kind))
                 emit inhibitorTaken(id, service);
         });
         connect(&slotOf(kind), &InhibitorSlot::refused, this, [this, kind](const QString& errors) {
-            m_lastError = errors;
+            errorOf(kind) = errors;
             for (Id id : idsOf(kind))
                 emit inhibitorRefused(id, errors);
         });
@@ -66,7 +66,7 @@ DesktopInhibitors::~DesktopInhibitors() = default;
 std::optional<PowerAssertions::Id> DesktopInhibitors::create(Kind kind, const QString& name) {
     InhibitorSlot& slot = slotOf(kind);
     if (!slot.reachable()) {
-        m_lastError = QStringLiteral("not connected to the session or the system bus");
+        errorOf(kind) = QStringLiteral("not connected to the session or the system bus");
         return std::nullopt;
     }
     const Id id = m_nextId++;

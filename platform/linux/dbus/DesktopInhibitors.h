@@ -35,9 +35,10 @@ public:
     std::optional<Id> create(Kind kind, const QString& name) override;
     void release(Id id) override;
 
-    // Why the latest attempt at an inhibitor failed (every service asked, with its error);
-    // empty once one was granted.
-    QString lastError() const { return m_lastError; }
+    // Why the latest attempt at the inhibitor of `kind` failed (every service asked, with its
+    // error); empty once one was granted. Each kind keeps its own, so that one kind's retries do
+    // not hide that the other is held.
+    QString lastError(Kind kind) const { return kind == Kind::Display ? m_displayError : m_systemError; }
 
 signals:
     // The inhibitor of `id` was granted by `service` (a bus name): first, after its service
@@ -48,11 +49,13 @@ signals:
 
 private:
     InhibitorSlot& slotOf(Kind kind) { return kind == Kind::Display ? m_display : m_system; }
+    QString& errorOf(Kind kind) { return kind == Kind::Display ? m_displayError : m_systemError; }
     std::vector<Id> idsOf(Kind kind) const;
 
     InhibitorSlot m_display;
     InhibitorSlot m_system;
     std::map<Id, Kind> m_held;
     Id m_nextId = 1;
-    QString m_lastError;
+    QString m_displayError;
+    QString m_systemError;
 };
