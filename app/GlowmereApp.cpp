@@ -85,8 +85,8 @@ QWidget* GlowmereApp::makeSettingsWindow() {
     return new SettingsWindow(*m_controller, m_settings, m_autostart, std::move(hooks));
 }
 
-void GlowmereApp::launch(bool atLogin) {
-    const LaunchPlan plan = planLaunch(m_settings, atLogin);
+void GlowmereApp::launch(bool quiet) {
+    const LaunchPlan plan = planLaunch(m_settings, quiet);
     if (m_shell)
         m_shell->presence().apply(plan.presence);
     HotKeyCenter::apply(currentGlobalShortcut(m_settings));
