@@ -67,7 +67,6 @@ public:
     // screen and none of its windows is active.
     void activate();
 
-    AppPresenceController& presence() { return m_presence; }
     TrayItem& tray() { return m_tray; }
     PanelWindow& panel() { return m_panel; }
     WelcomeWindow& welcome() { return m_welcome; }
