@@ -49,6 +49,8 @@ CommandLine::Invocation CommandLine::parse(const QStringList& arguments) {
     for (const QString& argument : arguments) {
         if (argument == QLatin1String("--login"))
             launch.atLogin = true;
+        else if (argument == QLatin1String("--background"))
+            launch.background = true;
         else if (isGlowmereUrl(argument))
             launch.urls << argument;
         else
@@ -62,6 +64,7 @@ QString CommandLine::usageText() {
         "Usage:\n"
         "  glowmere                    start Glowmere, or bring the running one forward\n"
         "  glowmere --login            start Glowmere quietly, as the desktop does at login\n"
+        "  glowmere --background       start Glowmere without opening its window\n"
         "  glowmere URL...             handle glowmere:// URLs, e.g. 'glowmere://start?hours=2'\n"
         "  glowmere keep-awake [HOURS] keep the computer awake (12 hours by default; 0: until stopped)\n"
         "  glowmere let-sleep          end the running session\n"

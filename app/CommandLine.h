@@ -10,9 +10,14 @@ namespace CommandLine {
 
 // Run the program (or bring the running one forward), then handle these glowmere:// URLs in order.
 // `atLogin`: started by the desktop at login (`--login`, the autostart entry's command).
+// `background`: started for a verb or a bus call (`--background`), which wants an answer, not a window.
 struct Launch {
     QStringList urls;
     bool atLogin = false;
+    bool background = false;
+
+    // A quiet start opens no main window and, when one runs already, leaves it where it is.
+    bool quiet() const { return atLogin || background; }
 };
 
 // One of the automation verbs, answered with the status line.

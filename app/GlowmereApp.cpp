@@ -50,6 +50,8 @@ GlowmereApp::GlowmereApp(QObject* parent)
     HotKeyCenter::install(m_hotKeys.get(), [this] { HotKeyCenter::toggle(*m_controller, *m_windows); });
 
     if (m_shell) {
+        m_shell->setNotifier(
+            [this](const QString& title, const QString& body) { m_notifications.post(title, body); });
         m_shell->setSettingsWindowFactory([this] { return makeSettingsWindow(); });
         m_shell->setMainWindowFactory([this] {
             auto* window = new MainWindow(*m_controller, m_history, m_settings);
@@ -74,7 +76,8 @@ GlowmereApp::GlowmereApp(QObject* parent)
 
 QWidget* GlowmereApp::makeSettingsWindow() {
     SettingsWindow::Hooks hooks;
-    hooks.applyPresence = [this](AppPresence presence) { m_shell->presence().apply(presence); };
+    hooks.applyPresence = [this](AppPresence presence) { m_shell->applyPresence(presence); };
+    hooks.trayHost = m_shell->trayHost();
     for (GlobalShortcut shortcut : allGlobalShortcuts)
         hooks.shortcuts.emplace_back(rawValue(shortcut), label(shortcut));
     hooks.canHoldShortcut = HotKeyCenter::canRegister();
@@ -85,10 +88,10 @@ QWidget* GlowmereApp::makeSettingsWindow() {
     return new SettingsWindow(*m_controller, m_settings, m_autostart, std::move(hooks));
 }
 
-void GlowmereApp::launch(bool atLogin) {
-    const LaunchPlan plan = planLaunch(m_settings, atLogin);
+void GlowmereApp::launch(bool quiet) {
+    const LaunchPlan plan = planLaunch(m_settings, quiet);
     if (m_shell)
-        m_shell->presence().apply(plan.presence);
+        m_shell->applyPresence(plan.presence);
     HotKeyCenter::apply(currentGlobalShortcut(m_settings));
     if (m_shell)
         m_shell->openLaunchWindows(plan);

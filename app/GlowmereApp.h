@@ -37,8 +37,8 @@ public:
     void serveOn(QDBusConnection bus);
 
     // The launch steps: where the program shows itself, the stored global shortcut, then the
-    // windows a launch opens (none after a login launch, `glowmere --login`).
-    void launch(bool atLogin);
+    // windows a launch opens (no main window after a quiet one: `--login`, `--background`).
+    void launch(bool quiet);
 
     // The desktop side; nothing without a display.
     Shell* shell() const { return m_shell.get(); }

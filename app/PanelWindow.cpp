@@ -15,11 +15,27 @@ namespace {
 constexpr qint64 reopenGuardMs = 300;
 constexpr int gap = 4;
 
+bool inWaylandSession() {
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// X11 windows inside a Wayland session: the compositor would place (and on a tiling one, tile) a
+// managed window; one that bypasses it stays where the program puts it. It is typed a plain
+// window there, since compositors give no keyboard focus to a bypassing utility window, and the
+// panel wants it for Escape.
+Qt::WindowFlags panelFlags() {
+    const Qt::WindowFlags shape = Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    if (inWaylandSession() && QGuiApplication::platformName() == QLatin1String("xcb"))
+        return Qt::Window | Qt::X11BypassWindowManagerHint | shape;
+    return Qt::Tool | shape;
+}
+
 } // namespace
 
 PanelWindow::PanelWindow(ContentFactory content, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , m_factory(std::move(content)) {
+    : QWidget(parent, panelFlags())
+    , m_factory(std::move(content))
+    , m_bypassesWindowManager(windowFlags().testFlag(Qt::X11BypassWindowManagerHint)) {
     setObjectName(QStringLiteral("panel"));
     setWindowTitle(QStringLiteral("Glowmere"));
     auto* layout = new QVBoxLayout(this);
@@ -43,11 +59,11 @@ void PanelWindow::openAt(QPoint point) {
         m_content = m_factory(this);
         layout()->addWidget(m_content);
     }
-    if (point.isNull())
-        point = QCursor::pos();
-    QScreen* screen = QGuiApplication::screenAt(point);
+    QScreen* screen = point.isNull() ? nullptr : QGuiApplication::screenAt(point);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
+    if (point.isNull())
+        point = pointWithoutHost(inWaylandSession(), QCursor::pos(), screen ? screen->availableGeometry() : QRect());
     adjustSize();
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size());
     setGeometry(placement(point, sizeHint().expandedTo(minimumSizeHint()), available));
@@ -60,6 +76,10 @@ void PanelWindow::openAt(QPoint point) {
     if (m_content)
         m_content->setFocus(Qt::PopupFocusReason);
     emit opened();
+}
+
+QPoint PanelWindow::pointWithoutHost(bool waylandSession, QPoint pointer, QRect available) {
+    return waylandSession ? available.topRight() : pointer;
 }
 
 QRect PanelWindow::placement(QPoint point, QSize size, QRect available) {
@@ -75,7 +95,10 @@ QRect PanelWindow::placement(QPoint point, QSize size, QRect available) {
 }
 
 bool PanelWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowDeactivate && isVisible()) {
+    // A Wayland compositor may take the keyboard straight back from an X window it does not manage,
+    // so there losing the focus says nothing about the user's intent: a second click on the item,
+    // Escape and the panel's own actions close it.
+    if (event->type() == QEvent::WindowDeactivate && isVisible() && !m_bypassesWindowManager) {
         m_sinceClosedByFocus.start();
         close();
     }

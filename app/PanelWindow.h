@@ -7,9 +7,11 @@
 #include <functional>
 
 // The window the tray item drops its panel in: frameless, above other windows, outside the
-// taskbar and pager, placed next to the point the tray host gave and kept on that screen. It
-// closes on Escape and as soon as it loses focus. The content is built on first open and kept,
-// so later opens only show it again. Main thread only.
+// taskbar and pager, placed next to the point the tray host gave and kept on that screen. Inside
+// a Wayland session (through XWayland) it bypasses the window manager, since a compositor places
+// and tiles managed windows as it likes; there it is never in a task list at all. It closes on
+// Escape and, outside a Wayland session, as soon as it loses focus. The content is built on first
+// open and kept, so later opens only show it again. Main thread only.
 class PanelWindow : public QWidget {
     Q_OBJECT
 
@@ -26,6 +28,11 @@ public:
     // panel does not open it again.
     void toggle(QPoint point);
     void openAt(QPoint point);
+
+    // Where the panel opens when the tray host gives no point: at the pointer, where the program
+    // can know it (X11); in a Wayland session, which tells no program where the pointer is, at the
+    // top right of the screen's usable area, where trays usually are.
+    static QPoint pointWithoutHost(bool waylandSession, QPoint pointer, QRect available);
 
     // Where the panel of `size` goes for `point` on a screen whose usable area is `available`:
     // below and centred on the point when the point is in the upper half, above it otherwise,
@@ -47,4 +54,5 @@ private:
     ContentFactory m_factory;
     QPointer<QWidget> m_content;
     QElapsedTimer m_sinceClosedByFocus;
+    bool m_bypassesWindowManager;
 };

@@ -2,8 +2,11 @@
 
 #include "AppIcon.h"
 #include "AppMenus.h"
+#include "AwakeController.h"
+#include "TrayPresence.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 
 Shell::Shell(AwakeController& controller, SettingsStore& settings, QDBusConnection bus, QObject* parent)
     : QObject(parent)
@@ -20,6 +23,11 @@ Shell::Shell(AwakeController& controller, SettingsStore& settings, QDBusConnecti
         if (!m_panel.isVisible())
             m_panel.openAt(point);
     });
+    // A session started with no tray to show it (by a verb, a URL, the hot key) shows in the taskbar.
+    connect(&m_controller, &AwakeController::isActiveChanged, this, [this] {
+        if (m_controller.isActive() && !m_mainWindow && keepsTaskbarEntry())
+            openMainWindowMinimised();
+    });
 }
 
 Shell::~Shell() {
@@ -34,8 +42,39 @@ void Shell::setPanelContent(PanelWindow::ContentFactory factory) {
 void Shell::openLaunchWindows(const LaunchPlan& plan) {
     if (plan.showMainWindow)
         openMainWindow();
+    else if (keepsTaskbarEntry())
+        openMainWindowMinimised();
     if (plan.showWelcome)
         showWelcome();
+}
+
+void Shell::applyPresence(AppPresence chosen) {
+    m_presence.apply(effectivePresence(chosen, trayHost()));
+}
+
+void Shell::openMainWindowMinimised() {
+    openMainWindow();
+    if (m_mainWindow)
+        m_mainWindow->showMinimized();
+}
+
+bool Shell::keepsTaskbarEntry() const {
+    return ::keepsTaskbarEntry(AppPresenceController::current(m_settings), trayHost(), m_controller.isActive());
+}
+
+bool Shell::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_mainWindow || event->type() != QEvent::Close || !keepsTaskbarEntry())
+        return QObject::eventFilter(watched, event);
+    // The taskbar entry is the way back where no tray shows Glowmere: minimise rather than close.
+    event->ignore();
+    m_mainWindow->showMinimized();
+    if (tellsKeepsRunning(AppPresenceController::current(m_settings), trayHost()) && !m_toldKeepsRunning &&
+        m_notify) {
+        m_toldKeepsRunning = true;
+        const KeepsRunningNotice notice = keepsRunningNotice();
+        m_notify(notice.title, notice.body);
+    }
+    return true;
 }
 
 void Shell::openMainWindow() {
@@ -43,6 +82,7 @@ void Shell::openMainWindow() {
         m_mainWindow = m_makeMainWindow();
         // Closing it frees it; the next open makes a fresh one.
         m_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+        m_mainWindow->installEventFilter(this);
         if (auto* window = qobject_cast<QMainWindow*>(m_mainWindow.data())) {
             installAppMenus(
                 *window, m_controller,

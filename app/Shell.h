@@ -37,9 +37,20 @@ public:
     void setSettingsWindowFactory(WindowFactory factory) { m_makeSettingsWindow = std::move(factory); }
     void setPanelContent(PanelWindow::ContentFactory factory);
 
-    // The windows a launch opens: the main window unless this is a login launch or
+    // The windows a launch opens: the main window unless this is a quiet launch or
     // "openWindowAtLaunch" is false, then the welcome window until it has been completed once.
+    // Where the main window keeps a taskbar entry (TrayPresence), a quiet launch opens it minimised.
     void openLaunchWindows(const LaunchPlan& plan);
+
+    // Applies the chosen presence to the windows; without a tray, "Tray only" keeps them listed.
+    void applyPresence(AppPresence chosen);
+    // Whether the desktop has a tray for the item.
+    bool trayHost() const { return m_tray.hostAvailable(); }
+
+    // How the user is told that closing the main window left Glowmere running in the taskbar.
+    void setNotifier(std::function<void(const QString& title, const QString& body)> notify) {
+        m_notify = std::move(notify);
+    }
 
     // Brings the main window forward, making it when none exists (the launcher, a second start).
     void openMainWindow();
@@ -56,13 +67,18 @@ public:
     // screen and none of its windows is active.
     void activate();
 
-    AppPresenceController& presence() { return m_presence; }
     TrayItem& tray() { return m_tray; }
     PanelWindow& panel() { return m_panel; }
     WelcomeWindow& welcome() { return m_welcome; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void bringForward(QWidget& window);
+    bool keepsTaskbarEntry() const;
+    // Makes the main window and shows it minimised: a taskbar entry to come back through.
+    void openMainWindowMinimised();
 
     AwakeController& m_controller;
     SettingsStore& m_settings;
@@ -76,4 +92,6 @@ private:
     QPointer<QWidget> m_mainWindow;
     QPointer<QWidget> m_settingsWindow;
     QPointer<QWidget> m_lastForward;
+    std::function<void(const QString&, const QString&)> m_notify;
+    bool m_toldKeepsRunning = false;
 };

@@ -2,15 +2,12 @@
 
 #include "AutomationService.h"
 #include "GlowmereProxy.h"
+#include "SingleInstance.h"
 
 #include <QCoreApplication>
-#include <QDBusConnectionInterface>
-#include <QDBusServiceWatcher>
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QProcess>
 #include <QTextStream>
-#include <QTimer>
 
 namespace {
 
@@ -18,27 +15,20 @@ using namespace std::chrono_literals;
 
 constexpr auto startTimeout = 15s;
 
-bool isRunning(const QDBusConnection& bus) {
-    return bus.interface()->isServiceRegistered(AutomationService::busName).value();
-}
-
-// Starts `glowmere` detached and waits until it owns its bus name.
+// Starts a quiet Glowmere detached, unless another start is under way, and waits until one serves.
 bool startInBackground(QDBusConnection& bus) {
-    QDBusServiceWatcher watcher(AutomationService::busName, bus, QDBusServiceWatcher::WatchForRegistration);
-    QEventLoop loop;
-    QObject::connect(&watcher, &QDBusServiceWatcher::serviceRegistered, &loop, &QEventLoop::quit);
-    QTimer::singleShot(startTimeout, &loop, &QEventLoop::quit);
-    // The program outlives this command: it must not hold on to the caller's terminal or pipes.
-    QProcess program;
-    program.setProgram(QCoreApplication::applicationFilePath());
-    program.setStandardInputFile(QProcess::nullDevice());
-    program.setStandardOutputFile(QProcess::nullDevice());
-    program.setStandardErrorFile(QProcess::nullDevice());
-    if (!program.startDetached())
-        return false;
-    if (!isRunning(bus))
-        loop.exec();
-    return isRunning(bus);
+    if (!SingleInstance::isStarting(bus)) {
+        // The program outlives this command: it must not hold on to the caller's terminal or pipes.
+        QProcess program;
+        program.setProgram(QCoreApplication::applicationFilePath());
+        program.setArguments({QStringLiteral("--background")});
+        program.setStandardInputFile(QProcess::nullDevice());
+        program.setStandardOutputFile(QProcess::nullDevice());
+        program.setStandardErrorFile(QProcess::nullDevice());
+        if (!program.startDetached())
+            return false;
+    }
+    return SingleInstance::awaitServing(bus, QDeadlineTimer(startTimeout));
 }
 
 QDBusPendingReply<QString> call(GlowmereProxy& glowmere, const CommandLine::Verb& verb) {
@@ -61,7 +51,7 @@ int runVerb(const CommandLine::Verb& verb, QDBusConnection bus) {
         err << "glowmere: no session bus to reach Glowmere through\n";
         return 1;
     }
-    if (!isRunning(bus) && !startInBackground(bus)) {
+    if (!SingleInstance::isServing(bus) && !startInBackground(bus)) {
         err << "glowmere: could not start Glowmere\n";
         return 1;
     }

@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 
-// Runs an automation verb against the running Glowmere, starting one in the background first when
-// none runs, and prints its answer. Returns the process exit code.
+// Runs an automation verb against the running Glowmere, starting a quiet one first when none runs,
+// and prints its answer. A plain bus client: needs a QCoreApplication, never a display. Returns the
+// process exit code.
 int runVerb(const CommandLine::Verb& verb, QDBusConnection bus = QDBusConnection::sessionBus());

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "DisplayPlatform.h"
 #include "GlowmereApp.h"
 #include "SingleInstance.h"
 #include "UnixSignals.h"
@@ -8,16 +9,10 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace {
-
-// Without a display the program still keeps a headless machine awake.
-void chooseOffscreenWithoutDisplay() {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
 
 int usage(const CommandLine::Usage& usage) {
     if (usage.error.isEmpty()) {
@@ -28,25 +23,32 @@ int usage(const CommandLine::Usage& usage) {
     return 2;
 }
 
-int launch(QApplication& app, const CommandLine::Launch& launch) {
-    SingleInstance instance;
-    const auto handOver = [&] {
-        // At login the one already running is all the desktop wants; it should not come forward.
-        if (launch.atLogin && launch.urls.isEmpty())
-            return 0;
-        return instance.handOver(launch.urls) ? 0 : 1;
-    };
-    const SingleInstance::Role role = instance.probe();
-    if (role == SingleInstance::Role::Secondary)
-        return handOver();
+int handOver(SingleInstance& instance, const CommandLine::Launch& launch) {
+    // A quiet start (at login, for a verb) wants the one running, not its window.
+    if (launch.quiet() && launch.urls.isEmpty())
+        return 0;
+    return instance.handOver(launch.urls) ? 0 : 1;
+}
+
+// The instance: opens the display (or none), sets up, serves the session and runs until quit.
+int serve(int argc, char** argv, const CommandLine::Launch& launch, SingleInstance& instance,
+          SingleInstance::Role role) {
+    // "-platform" rather than QT_QPA_PLATFORM, so that programs started from here are not told.
+    const QByteArray platforms = displayPlatforms().toLocal8Bit();
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, {const_cast<char*>("-platform"), const_cast<char*>(platforms.data())});
+    int count = int(arguments.size());
+    QApplication app(count, arguments.data());
+    QApplication::setDesktopFileName(QStringLiteral("org.glowmere.Glowmere"));
+    QApplication::setQuitOnLastWindowClosed(false);
 
     GlowmereApp glowmere;
-    glowmere.launch(launch.atLogin);
+    glowmere.launch(launch.quiet());
     if (role == SingleInstance::Role::Primary) {
         glowmere.serveOn(QDBusConnection::sessionBus());
-        // Another start won the name while this one set up: it serves the session.
+        // A Glowmere that knows no instance name serves the session already.
         if (!instance.claim())
-            return handOver();
+            return handOver(instance, launch);
     }
     UnixSignals unixSignals;
     QObject::connect(&unixSignals, &UnixSignals::quitRequested, &app, &QCoreApplication::quit);
@@ -56,17 +58,27 @@ int launch(QApplication& app, const CommandLine::Launch& launch) {
 
 } // namespace
 
+// Verbs, URLs for the running Glowmere and the decision which process serves the session all run
+// on a plain core application: they need the session bus, never a display. Only the process that
+// serves trades it for the widgets application, keeping its bus connection and the names it holds.
 int main(int argc, char** argv) {
-    chooseOffscreenWithoutDisplay();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Glowmere"));
-    QApplication::setDesktopFileName(QStringLiteral("org.glowmere.Glowmere"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    auto core = std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Glowmere"));
 
-    const CommandLine::Invocation invocation = CommandLine::parse(app.arguments().mid(1));
+    const CommandLine::Invocation invocation = CommandLine::parse(core->arguments().mid(1));
     if (const auto* verb = std::get_if<CommandLine::Verb>(&invocation))
         return runVerb(*verb);
     if (const auto* help = std::get_if<CommandLine::Usage>(&invocation))
         return usage(*help);
-    return launch(app, std::get<CommandLine::Launch>(invocation));
+
+    const auto& launch = std::get<CommandLine::Launch>(invocation);
+    SingleInstance instance;
+    const SingleInstance::Role role = instance.probe();
+    if (role == SingleInstance::Role::Secondary)
+        return handOver(instance, launch);
+    // The bus connection holds incoming calls until the event loop first runs; let it run here, so
+    // that the connection delivers once the widgets application has taken over.
+    QCoreApplication::processEvents();
+    core.reset();
+    return serve(argc, argv, launch, instance, role);
 }

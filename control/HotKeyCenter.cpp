@@ -13,6 +13,9 @@ HotKeyRegistrar* registrar = nullptr;
 std::function<void()> action;
 bool handlerInstalled = false;
 bool registered = false;
+// A key was asked for since the last release. A registrar may still want a refused key (the
+// portal may answer later, a keymap change may free it), so it is released all the same.
+bool asked = false;
 
 } // namespace
 
@@ -21,14 +24,16 @@ void HotKeyCenter::install(HotKeyRegistrar* newRegistrar, std::function<void()> 
     action = std::move(onPressed);
     handlerInstalled = false;
     registered = false;
+    asked = false;
 }
 
 void HotKeyCenter::apply(GlobalShortcut shortcut) {
     if (!registrar)
         return;
-    if (registered) {
+    if (asked) {
         registrar->unregisterKey();
         registered = false;
+        asked = false;
     }
     if (!handlerInstalled) {
         handlerInstalled = true;
@@ -40,8 +45,10 @@ void HotKeyCenter::apply(GlobalShortcut shortcut) {
             });
         });
     }
-    if (const std::optional<KeyCombination> combination = keyCombination(shortcut))
+    if (const std::optional<KeyCombination> combination = keyCombination(shortcut)) {
+        asked = true;
         registered = registrar->registerKey(*combination);
+    }
 }
 
 bool HotKeyCenter::isRegistered() {

@@ -67,3 +67,12 @@ TEST(CommandLine, LoginMarksALoginLaunch) {
     EXPECT_TRUE(withUrl.atLogin);
     EXPECT_EQ(withUrl.urls, QStringList{"glowmere://stop"});
 }
+
+TEST(CommandLine, BackgroundMarksAQuietLaunchThatIsNotALoginLaunch) {
+    const Launch background = std::get<Launch>(parse({"--background"}));
+    EXPECT_TRUE(background.background);
+    EXPECT_FALSE(background.atLogin);
+    EXPECT_TRUE(background.quiet());
+    EXPECT_TRUE(std::get<Launch>(parse({"--login"})).quiet());
+    EXPECT_FALSE(std::get<Launch>(parse({"glowmere://stop"})).quiet());
+}

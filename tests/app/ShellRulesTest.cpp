@@ -293,6 +293,16 @@ TEST(PanelPlacement, NextToThePointAndKeptOnScreen) {
         << "larger than the screen";
 }
 
+TEST(PanelPlacement, WithoutAPointFromTheHostAtThePointerOrTopRightOnWayland) {
+    const QRect available(0, 30, 1280, 770);
+    EXPECT_EQ(PanelWindow::pointWithoutHost(false, {400, 300}, available), QPoint(400, 300));
+    EXPECT_EQ(PanelWindow::pointWithoutHost(true, {400, 300}, available), QPoint(1279, 30))
+        << "a Wayland session tells no program where the pointer is";
+    const QSize size(320, 480);
+    EXPECT_EQ(PanelWindow::placement(PanelWindow::pointWithoutHost(true, {}, available), size, available),
+              QRect(QPoint(960, 34), size));
+}
+
 TEST(AutomationCommands, NameTheBusTheProgramServes) {
     const AutomationCommands commands = automationCommands();
     ASSERT_EQ(commands.bus.size(), 1u);

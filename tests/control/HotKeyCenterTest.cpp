@@ -71,8 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"handler", "register Ctrl+Alt+Super+W", "unregister", "register Ctrl+Alt+Super+W"}, true},
         ApplyCase{"SwitchOffAndBack",  {CtrlOptCmdT, Off, CtrlOptT}, false,
                   {"handler", "register Ctrl+Alt+Super+T", "unregister", "register Ctrl+Alt+T"}, true},
+        // The registrar may go on wanting a refused key, so it is let go all the same.
         ApplyCase{"RefusedHoldsNothing", {CtrlOptCmdT, CtrlOptT},  true,
-                  {"handler", "register Ctrl+Alt+Super+T", "register Ctrl+Alt+T"}, false}),
+                  {"handler", "register Ctrl+Alt+Super+T", "unregister", "register Ctrl+Alt+T"}, false},
+        ApplyCase{"RefusedThenOffLetsGo", {CtrlOptCmdT, Off},      true,
+                  {"handler", "register Ctrl+Alt+Super+T", "unregister"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -139,14 +139,15 @@ class HotKeyTest(OnXvfb, GlowmereTest):
         self.assertIsNone(self.hud())
 
     def wait_for_map(self, since):
-        '''Milliseconds from `since` to the MapNotify of a window on the root.'''
+        '''Milliseconds from `since` to the MapNotify of an override-redirect window (the panel) on
+        the root; without a tray, a session also maps the main window minimised, which is not timed.'''
         deadline = since + 10
         while time.monotonic() < deadline:
             if not self.x.pending_events():
                 time.sleep(0.001)
                 continue
             event = self.x.next_event()
-            if event.type == X.MapNotify:
+            if event.type == X.MapNotify and event.override:
                 return (time.monotonic() - since) * 1000
         raise AssertionError('no window was mapped')
 

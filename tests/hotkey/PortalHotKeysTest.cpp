@@ -1,4 +1,5 @@
 #include "PortalHotKeys.h"
+#include "PortalPreferringHotKeys.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -23,9 +24,32 @@ TEST(PortalTrigger, UsesTheShortcutsConventionsNames) {
     EXPECT_EQ(PortalHotKeys::trigger(ctrlAltW), "CTRL+ALT+w");
 }
 
-TEST(PortalOffered, NotWithoutAPortal) {
-    EXPECT_FALSE(PortalHotKeys::offered(QDBusConnection::sessionBus()));
+// Whether the portal offers global shortcuts, once it has answered.
+std::optional<bool> askOffered(QDBusConnection bus) {
+    QObject context;
+    std::optional<bool> offered;
+    PortalHotKeys::askOffered(bus, &context, [&](bool answer) { offered = answer; });
+    (void)QTest::qWaitFor([&] { return offered.has_value(); }, 10000);
+    return offered;
 }
+
+TEST(PortalOffered, NotWithoutAPortal) {
+    EXPECT_EQ(askOffered(QDBusConnection::sessionBus()), false);
+}
+
+// The key held where no portal serves, recording what it is asked.
+struct RecordingKeys final : HotKeyRegistrar {
+    QStringList* calls;
+    explicit RecordingKeys(QStringList* calls)
+        : calls(calls) {}
+    bool canRegister() const override { return false; }
+    void setHandler(std::function<void()>) override { *calls << QStringLiteral("handler"); }
+    bool registerKey(const KeyCombination& combination) override {
+        *calls << QStringLiteral("register %1").arg(QChar::fromLatin1(combination.letter));
+        return false;
+    }
+    void unregisterKey() override { *calls << QStringLiteral("unregister"); }
+};
 
 // A mocked portal on the private session bus the test runs in.
 class PortalHotKeysTest : public testing::Test {
@@ -84,7 +108,21 @@ private:
 };
 
 TEST_F(PortalHotKeysTest, IsOffered) {
-    EXPECT_TRUE(PortalHotKeys::offered(bus));
+    EXPECT_EQ(askOffered(bus), true);
+}
+
+TEST_F(PortalHotKeysTest, OnceThePortalAnswersItTakesOverTheWantedKeyFromTheFallback) {
+    QStringList fallbackCalls;
+    PortalPreferringHotKeys preferring(bus, std::make_unique<RecordingKeys>(&fallbackCalls));
+    preferring.setHandler([this] { ++presses; });
+    preferring.registerKey(ctrlAltSuperT);
+    ASSERT_TRUE(eventually([&] { return preferring.usesPortal(); }));
+    EXPECT_TRUE(preferring.canRegister());
+    EXPECT_EQ(fallbackCalls, (QStringList{"handler", "register t", "unregister"}));
+    EXPECT_TRUE(eventually([&] { return bound() == QStringList{"toggle=CTRL+ALT+LOGO+t"}; }))
+        << bound().join(' ').toStdString();
+    preferring.unregisterKey();
+    EXPECT_TRUE(eventually([&] { return sessions().isEmpty(); }));
 }
 
 TEST_F(PortalHotKeysTest, RegisteringBindsTheToggleWithTheCombinationAsItsPreferredTrigger) {
@@ -123,6 +161,52 @@ TEST_F(PortalHotKeysTest, UnregisteringClosesTheSessionAndRegisteringAgainOpensA
     activate(sessions().value(0), QStringLiteral("toggle"));
     EXPECT_TRUE(eventually([&] { return presses >= 1; }));
     EXPECT_EQ(presses, 1);
+}
+
+// A portal that takes every question and answers only when the test says so.
+class SilentPortalTest : public testing::Test {
+protected:
+    SilentPortalTest() {
+        m_portal.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_portal.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(GLOWMERE_TEST_DATA "/mocks/silent_portal.py")});
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(portalService).value(); },
+            10000))
+            << "the silent portal did not start";
+    }
+    ~SilentPortalTest() override {
+        m_portal.terminate();
+        m_portal.waitForFinished();
+    }
+
+    // Answers the questions the portal holds; how many there were.
+    uint answer() {
+        const QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath,
+                                                                 QStringLiteral("org.glowmere.test.Portal"),
+                                                                 QStringLiteral("Answer"));
+        return QDBusConnection::sessionBus().call(call).arguments().value(0).toUInt();
+    }
+
+    QStringList fallbackCalls;
+
+private:
+    QProcess m_portal;
+};
+
+// Were the question waited for, the portal (which answers only after the construction returns) could
+// never be heard, and the key would stay with the fallback.
+TEST_F(SilentPortalTest, TheFallbackServesAtOnceAndThePortalTakesOverWhenItAnswers) {
+    PortalPreferringHotKeys preferring(QDBusConnection::sessionBus(),
+                                       std::make_unique<RecordingKeys>(&fallbackCalls));
+    preferring.setHandler([] {});
+    preferring.registerKey(ctrlAltSuperT);
+    EXPECT_FALSE(preferring.usesPortal());
+    EXPECT_FALSE(preferring.canRegister());
+    EXPECT_EQ(fallbackCalls, (QStringList{"handler", "register t"}));
+
+    EXPECT_EQ(answer(), 1u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preferring.usesPortal(); }, 5000));
+    EXPECT_EQ(fallbackCalls, (QStringList{"handler", "register t", "unregister"}));
 }
 
 } // namespace

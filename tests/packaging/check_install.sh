@@ -24,4 +24,6 @@ desktop-file-validate "$prefix/share/applications/org.glowmere.Glowmere.desktop"
 appstreamcli validate --no-net --explain "$prefix/share/metainfo/org.glowmere.Glowmere.metainfo.xml"
 grep -q '^MimeType=x-scheme-handler/glowmere;$' "$prefix/share/applications/org.glowmere.Glowmere.desktop"
 grep -q '^Name=org.glowmere.Glowmere$' "$prefix/share/dbus-1/services/org.glowmere.Glowmere.service"
+# A start by the bus (a script calling a method) is a quiet one: no window.
+grep -q '^Exec=/.*/glowmere --background$' "$prefix/share/dbus-1/services/org.glowmere.Glowmere.service"
 echo "install ok"

@@ -7,6 +7,7 @@
 #include "SettingsStore.h"
 #include "TempXdg.h"
 #include "Theme.h"
+#include "TrayPresence.h"
 #include "XdgAutostart.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -43,6 +45,7 @@ struct SettingsFixture : FakePorts {
         hooks.applyPresence = [this](AppPresence presence) { applied << rawValue(presence); };
         hooks.shortcuts = {{"off", "None"}, {"ctrlOptCmdT", "Ctrl+Alt+Super+T"}, {"ctrlOptT", "Ctrl+Alt+T"}};
         hooks.canHoldShortcut = canHold;
+        hooks.trayHost = trayHost;
         hooks.applyShortcut = [this](const QString& raw) { applied << raw; };
         hooks.requestNotificationPermission = [this] { applied << "permission"; };
         return std::make_unique<SettingsWindow>(controller, settings, item, hooks);
@@ -76,6 +79,7 @@ struct SettingsFixture : FakePorts {
     AwakeController controller{settings, ports()};
     FakeLoginItem login;
     bool canHold = true;
+    bool trayHost = true;
     QStringList applied;
 };
 
@@ -175,6 +179,22 @@ TEST(SettingsWindow, WithoutAGlobalKeyThePickerIsOffAndTheFooterSaysWhy) {
     auto window = f.open();
     EXPECT_FALSE(f.control<QComboBox>(*window, "Keyboard shortcut")->isEnabled());
     EXPECT_TRUE(SettingsFixture::labels(*window).join("\n").contains(noGlobalKeyFooter()));
+}
+
+TEST(SettingsWindow, WithoutATrayTheTrayOnlyChoicesAreOffAndANoteSaysHowToAddOne) {
+    SettingsFixture f;
+    f.trayHost = false;
+    auto window = f.open();
+    auto* presence = f.control<QComboBox>(*window, "Show Glowmere in");
+    const auto* model = static_cast<QStandardItemModel*>(presence->model());
+    EXPECT_TRUE(model->item(0)->isEnabled());
+    EXPECT_FALSE(model->item(1)->isEnabled()) << "tray only";
+    EXPECT_TRUE(model->item(2)->isEnabled());
+    EXPECT_FALSE(f.control<QCheckBox>(*window, "Show time left in the menu bar")->isEnabled());
+    EXPECT_TRUE(SettingsFixture::labels(*window).join("\n").contains(noTrayNote(false)));
+
+    f.trayHost = true;
+    EXPECT_FALSE(SettingsFixture::labels(*f.open()).join("\n").contains(noTrayNote(false)));
 }
 
 TEST(SettingsWindow, ALightDarkSwitchRecoloursTheTextsAndTabIcons) {

@@ -83,4 +83,10 @@ GLOWMERE_SCREENSHOTS(settings) {
     window.tabs()->setCurrentIndex(1);
     window.adjustSize();
     shots.save(window, "settings-heat");
+
+    hooks.trayHost = false;
+    SettingsWindow withoutTray(controller, settings, login, hooks);
+    withoutTray.tabs()->setCurrentIndex(0);
+    withoutTray.adjustSize();
+    shots.save(withoutTray, "settings-general-no-tray");
 }

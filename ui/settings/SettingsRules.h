@@ -29,11 +29,6 @@ std::vector<Choice<double>> durationChoices(double current);
 // "Never", "10%", "20%", "30%", "50%", likewise with an odd stored floor added.
 std::vector<Choice<int>> batteryFloorChoices(int current);
 
-// "Show time left in the menu bar" can be changed only while there is a tray item to show it.
-inline bool menuBarTimeEditable(AppPresence presence) {
-    return showsTrayItem(presence);
-}
-
 // The footer of the shortcut section when the desktop offers no global key to the program.
 QString noGlobalKeyFooter();
 

@@ -11,6 +11,7 @@
 #include "SymbolBadge.h"
 #include "Symbols.h"
 #include "Theme.h"
+#include "TrayPresence.h"
 #include "Typography.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -181,6 +183,10 @@ QWidget* SettingsWindow::generalTab() {
     for (AppPresence presence : allAppPresences)
         presences.push_back({label(presence), rawValue(presence)});
     QComboBox* presence = pickerRow(first, QStringLiteral("Show Glowmere in"), presences);
+    for (int index = 0; index < int(allAppPresences.size()); ++index) {
+        if (!presenceSelectable(allAppPresences[index], m_hooks.trayHost))
+            static_cast<QStandardItemModel*>(presence->model())->item(index)->setEnabled(false);
+    }
     QCheckBox* atLaunch = switchRow(first, QStringLiteral("Open the window when Glowmere starts"));
     QCheckBox* menuBarTime = switchRow(first, QStringLiteral("Show time left in the menu bar"));
     connect(presence, &QComboBox::currentIndexChanged, this, [this, presence] {
@@ -196,6 +202,8 @@ QWidget* SettingsWindow::generalTab() {
     connect(menuBarTime, &QCheckBox::toggled, this,
             [this](bool on) { m_settings.setValue(InterfaceKeys::menuBarTime, on); });
     tab->layout()->addWidget(first);
+    if (const QString note = noTrayNote(m_hooks.trayHost); !note.isEmpty())
+        addFooter(tab, note);
     tab->layout()->addItem(new QSpacerItem(0, 14));
 
     // Section 2: sessions, shortcut, screen, battery, notifications, automation.
@@ -250,7 +258,7 @@ QWidget* SettingsWindow::generalTab() {
         select(presence, rawValue(current));
         atLaunch->setChecked(storedBool(m_settings, InterfaceKeys::openWindowAtLaunch, true));
         menuBarTime->setChecked(storedBool(m_settings, InterfaceKeys::menuBarTime, true));
-        menuBarTime->setEnabled(menuBarTimeEditable(current));
+        menuBarTime->setEnabled(trayTimeEditable(current, m_hooks.trayHost));
         const std::optional<QString> stored = m_settings.textValue(InterfaceKeys::globalShortcut);
         const int index = stored ? shortcut->findData(*stored) : -1;
         const QSignalBlocker e(shortcut);

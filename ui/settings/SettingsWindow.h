@@ -21,8 +21,10 @@ class SettingsWindow : public QWidget {
 public:
     // What the window asks of the rest of the program.
     struct Hooks {
-        // Where the program shows itself, applied at once after it is stored.
+        // Where the program shows itself, applied at once after it is stored; whether the desktop
+        // has a tray for the item (without one the tray-only choices are off).
         std::function<void(AppPresence)> applyPresence;
+        bool trayHost = true;
         // The keyboard shortcuts offered, by stored raw value and label, in order; whether the
         // desktop lets the program hold one at all; and applying a choice after it is stored.
         std::vector<std::pair<QString, QString>> shortcuts;

@@ -1,7 +1,7 @@
 #include "DesktopHotKeys.h"
 
 #include "NoHotKeys.h"
-#include "PortalHotKeys.h"
+#include "PortalPreferringHotKeys.h"
 #include "X11HotKeys.h"
 
 #include <QGuiApplication>
@@ -11,9 +11,12 @@ std::unique_ptr<HotKeyRegistrar> makeDesktopHotKeys() {
     const bool wayland =
         platform.startsWith(QLatin1String("wayland")) ||
         (platform == QLatin1String("xcb") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
-    if (wayland && PortalHotKeys::offered(QDBusConnection::sessionBus()))
-        return std::make_unique<PortalHotKeys>(QDBusConnection::sessionBus());
+    std::unique_ptr<HotKeyRegistrar> local;
     if (const std::optional<X11HotKeys::Display> display = X11HotKeys::qtDisplay())
-        return std::make_unique<X11HotKeys>(display->connection, display->root);
-    return std::make_unique<NoHotKeys>();
+        local = std::make_unique<X11HotKeys>(display->connection, display->root);
+    else
+        local = std::make_unique<NoHotKeys>();
+    if (wayland)
+        return std::make_unique<PortalPreferringHotKeys>(QDBusConnection::sessionBus(), std::move(local));
+    return local;
 }

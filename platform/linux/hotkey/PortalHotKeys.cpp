@@ -3,6 +3,7 @@
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
 
 namespace {
 
@@ -53,11 +54,16 @@ PortalHotKeys::~PortalHotKeys() {
     closeSession();
 }
 
-bool PortalHotKeys::offered(QDBusConnection bus) {
+void PortalHotKeys::askOffered(QDBusConnection bus, QObject* context, std::function<void(bool)> answer) {
     QDBusMessage get = QDBusMessage::createMethodCall(
         portalService, portalPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << shortcutsInterface << QStringLiteral("version");
-    return bus.call(get, QDBus::Block, 3000).type() == QDBusMessage::ReplyMessage;
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(get), context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
+                     [answer = std::move(answer)](QDBusPendingCallWatcher* call) {
+                         call->deleteLater();
+                         answer(!call->isError());
+                     });
 }
 
 QString PortalHotKeys::trigger(const KeyCombination& combination) {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 // The hot key on a Wayland desktop, through the desktop portal's GlobalShortcuts interface: one
@@ -21,8 +22,9 @@ public:
     explicit PortalHotKeys(QDBusConnection bus, QObject* parent = nullptr);
     ~PortalHotKeys() override;
 
-    // Whether a desktop portal with GlobalShortcuts answers on `bus`.
-    static bool offered(QDBusConnection bus);
+    // Asks whether a desktop portal with GlobalShortcuts answers on `bus`, without waiting: the
+    // answer comes through `answer` on the main thread while `context` lives (false on any error).
+    static void askOffered(QDBusConnection bus, QObject* context, std::function<void(bool)> answer);
 
     // "CTRL+ALT+LOGO+t", the trigger syntax of the freedesktop shortcuts convention.
     static QString trigger(const KeyCombination& combination);

@@ -55,6 +55,10 @@ TrayItem::Host TrayItem::host() const {
     return m_item.isShown() && m_watcherRuns ? Host::StatusNotifier : Host::None;
 }
 
+bool TrayItem::hostAvailable() const {
+    return m_watcherRuns || QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 void TrayItem::update() {
     // The item stays on the bus while shown, so that a watcher starting later finds it.
     m_item.setShown(m_shown);

@@ -31,6 +31,8 @@ public:
 
     // Where the item is shown now.
     Host host() const;
+    // Whether the desktop has a tray for the item at all: a StatusNotifierWatcher or an XEmbed tray.
+    bool hostAvailable() const;
     StatusNotifierItem& statusNotifierItem() { return m_item; }
     const StatusNotifierItem& statusNotifierItem() const { return m_item; }
 
