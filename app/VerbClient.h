@@ -7,3 +7,7 @@
 // Runs an automation verb against the running Glowmere, starting one in the background first when
 // none runs, and prints its answer. Returns the process exit code.
 int runVerb(const CommandLine::Verb& verb, QDBusConnection bus = QDBusConnection::sessionBus());
+
+// Whether Glowmere answers on `bus`, started in the background first when none runs; when not,
+// says why on stderr.
+bool reachGlowmere(QDBusConnection& bus);
