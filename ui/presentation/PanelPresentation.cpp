@@ -27,6 +27,8 @@ QString bigLine(const SessionState& state) {
         return QStringLiteral("Sleeps normally");
     if (state.level == AwakeLevel::Cooling)
         return QStringLiteral("Paused");
+    if (state.watch)
+        return waitingText(*state.watch);
     if (!state.remaining)
         return QStringLiteral("Until stopped");
     return countdownText(*state.remaining);
@@ -45,7 +47,8 @@ QString detail(const SessionState& state) {
 }
 
 std::optional<DurationOption> currentDuration(const SessionState& state) {
-    if (!state.isActive)
+    // A session that waits for a process was not started with a chip.
+    if (!state.isActive || state.watch)
         return std::nullopt;
     if (!state.startDate || !state.endDate)
         return DurationOption::Forever;
