@@ -40,6 +40,11 @@ class WatchTest(GlowmereTest):
             return None
         return wait_for(last, 'a watching line')
 
+    @staticmethod
+    def command_name(pid):
+        with open(f'/proc/{pid}/comm', encoding='utf-8') as comm:
+            return comm.read().strip()
+
     def run_glowmere(self, *command):
         return subprocess.Popen([GLOWMERE, 'run', *command], env=self.env, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, text=True)
@@ -152,7 +157,7 @@ class WatchTest(GlowmereTest):
             other = subprocess.Popen(['setpriv', '--reuid=65534', '--regid=65534', '--clear-groups', 'sleep', '600'])
             self.addCleanup(other.wait)
             self.addCleanup(other.kill)
-            wait_for(lambda: open(f'/proc/{other.pid}/comm', encoding='utf-8').read() == 'sleep\n', 'the other user')
+            wait_for(lambda: self.command_name(other.pid) == 'sleep', 'setpriv to become the other user')
             answer = self.glowmere('keep-awake', '--while-pid', str(other.pid))
             self.assertEqual((answer.returncode, answer.stderr),
                              (1, f'glowmere: process {other.pid} belongs to another user\n'))
