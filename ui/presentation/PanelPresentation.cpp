@@ -27,8 +27,9 @@ QString bigLine(const SessionState& state) {
         return QStringLiteral("Sleeps normally");
     if (state.level == AwakeLevel::Cooling)
         return QStringLiteral("Paused");
+    // What it waits for is too long for the big line; the detail below names it.
     if (state.watch)
-        return waitingText(*state.watch);
+        return QStringLiteral("Awake");
     if (!state.remaining)
         return QStringLiteral("Until stopped");
     return countdownText(*state.remaining);
@@ -41,6 +42,8 @@ QString detail(const SessionState& state) {
         return QStringLiteral("Resumes at %1°C").arg(thresholds(state.sensitivity).resume);
     if (state.endDate)
         return QStringLiteral("Until ") + shortTimeOfDay(*state.endDate);
+    if (state.watch)
+        return waitingText(*state.watch);
     if (state.startDate)
         return QStringLiteral("Since ") + shortTimeOfDay(*state.startDate);
     return {};
