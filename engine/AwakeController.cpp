@@ -55,8 +55,7 @@ QStringList appNamesFrom(const QString& lines) {
     return names;
 }
 
-const QStringList watchKeys{SettingsKeys::watchKind, SettingsKeys::watchPid, SettingsKeys::watchName,
-                            SettingsKeys::watchIdentity};
+const QStringList watchKeys{SettingsKeys::watchKind, SettingsKeys::watchPid, SettingsKeys::watchIdentity};
 
 template <typename T>
 void assign(AwakeController* self, T& member, const T& value, void (AwakeController::*changed)()) {
@@ -229,7 +228,6 @@ void AwakeController::setWatching(const Watching& watching) {
            &AwakeController::watchChanged);
     m_settings.setValue(SettingsKeys::watchKind, rawValue(watching.kind));
     m_settings.setValue(SettingsKeys::watchPid, process.pid);
-    m_settings.setValue(SettingsKeys::watchName, process.name);
     m_settings.setValue(SettingsKeys::watchIdentity, process.identity);
     const QString what =
         watching.kind == SessionWatch::Kind::App ? QStringLiteral("app ") + process.name : process.name;

@@ -18,6 +18,5 @@ inline const QString keepAwakeApps = QStringLiteral("keepAwakeApps");
 // The process a running session waits for, so that a restart follows it again.
 inline const QString watchKind = QStringLiteral("watchKind");
 inline const QString watchPid = QStringLiteral("watchPid");
-inline const QString watchName = QStringLiteral("watchName");
 inline const QString watchIdentity = QStringLiteral("watchIdentity");
 } // namespace SettingsKeys
