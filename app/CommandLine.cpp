@@ -2,7 +2,9 @@
 
 #include "Intents.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -10,7 +12,46 @@ bool isGlowmereUrl(const QString& argument) {
     return argument.startsWith(QLatin1String("glowmere:"), Qt::CaseInsensitive);
 }
 
+// A process id as the kernel gives them: a positive 32-bit number, digits only.
+std::optional<qint64> processIdFrom(const QString& text) {
+    bool ok = false;
+    const int pid = text.toInt(&ok);
+    if (!ok || pid <= 0 || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    return pid;
+}
+
+CommandLine::Invocation keepAwakeWhile(const QStringList& rest) {
+    if (rest.size() != 2)
+        return CommandLine::Usage{QStringLiteral("--while-pid takes one process id")};
+    const std::optional<qint64> pid = processIdFrom(rest[1]);
+    if (!pid)
+        return CommandLine::Usage{QStringLiteral("not a process id: %1").arg(rest[1])};
+    return CommandLine::Verb{CommandLine::Verb::Kind::KeepAwakeWhile, 0, *pid};
+}
+
+CommandLine::Invocation run(QStringList rest) {
+    CommandLine::Run run;
+    if (!rest.isEmpty() && rest.first() == QLatin1String("--screen")) {
+        const QString value = rest.value(1);
+        if (value != QLatin1String("on") && value != QLatin1String("off"))
+            return CommandLine::Usage{QStringLiteral("--screen takes on or off")};
+        run.keepScreenOn = value == QLatin1String("on");
+        rest = rest.mid(2);
+    }
+    if (!rest.isEmpty() && rest.first() == QLatin1String("--"))
+        rest.removeFirst();
+    else if (!rest.isEmpty() && rest.first().startsWith(u'-'))
+        return CommandLine::Usage{QStringLiteral("unknown option of run: %1").arg(rest.first())};
+    if (rest.isEmpty())
+        return CommandLine::Usage{QStringLiteral("run needs a command to run")};
+    run.command = rest;
+    return run;
+}
+
 CommandLine::Invocation keepAwake(const QStringList& rest) {
+    if (!rest.isEmpty() && rest.first() == QLatin1String("--while-pid"))
+        return keepAwakeWhile(rest);
     if (rest.isEmpty())
         return CommandLine::Verb{CommandLine::Verb::Kind::KeepAwake, Intents::defaultKeepAwakeHours};
     if (rest.size() > 1)
@@ -38,6 +79,8 @@ CommandLine::Invocation CommandLine::parse(const QStringList& arguments) {
     const QStringList rest = arguments.mid(1);
     if (first == QLatin1String("keep-awake"))
         return keepAwake(rest);
+    if (first == QLatin1String("run"))
+        return run(rest);
     if (first == QLatin1String("let-sleep"))
         return withoutArguments(Verb::Kind::LetSleep, first, rest);
     if (first == QLatin1String("status"))
@@ -67,6 +110,10 @@ QString CommandLine::usageText() {
         "  glowmere --background       start Glowmere without opening its window\n"
         "  glowmere URL...             handle glowmere:// URLs, e.g. 'glowmere://start?hours=2'\n"
         "  glowmere keep-awake [HOURS] keep the computer awake (12 hours by default; 0: until stopped)\n"
+        "  glowmere keep-awake --while-pid PID\n"
+        "                              keep the computer awake while process PID runs\n"
+        "  glowmere run [--screen on|off] -- COMMAND [ARGS...]\n"
+        "                              run COMMAND here, keeping the computer awake while it runs\n"
         "  glowmere let-sleep          end the running session\n"
         "  glowmere status             print the current status\n");
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <variant>
 
 // What the command line asks of this process.
@@ -22,9 +23,16 @@ struct Launch {
 
 // One of the automation verbs, answered with the status line.
 struct Verb {
-    enum class Kind { KeepAwake, LetSleep, Status };
+    enum class Kind { KeepAwake, KeepAwakeWhile, LetSleep, Status };
     Kind kind;
     double hours = 12;
+    qint64 pid = 0; // KeepAwakeWhile
+};
+
+// Run `command` in this terminal, keeping the computer awake while it runs (`glowmere run`).
+struct Run {
+    std::optional<bool> keepScreenOn; // --screen on|off
+    QStringList command;
 };
 
 // Print the usage text; an error message means the arguments were wrong.
@@ -32,7 +40,7 @@ struct Usage {
     QString error;
 };
 
-using Invocation = std::variant<Launch, Verb, Usage>;
+using Invocation = std::variant<Launch, Verb, Run, Usage>;
 
 // `arguments` without the program name.
 Invocation parse(const QStringList& arguments);

@@ -29,7 +29,8 @@ GlowmereApp::GlowmereApp(QObject* parent)
     History::setShared(&m_history);
 
     m_controller = std::make_unique<AwakeController>(
-        m_settings, EnginePorts{m_clock, m_power, m_inhibitors, m_notifications, m_ticker, m_recorder});
+        m_settings,
+        EnginePorts{m_clock, m_power, m_inhibitors, m_notifications, m_ticker, m_recorder, m_processes});
     AwakeController::setShared(m_controller.get());
 
     connect(&m_thermalWatcher, &ThermalWatcher::thermalStateChanged, m_controller.get(),

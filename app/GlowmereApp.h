@@ -8,6 +8,7 @@
 #include "History.h"
 #include "HotKeyCenter.h"
 #include "Log.h"
+#include "PidfdProcessWatch.h"
 #include "SettingsStore.h"
 #include "StatusFile.h"
 #include "SysfsPowerSource.h"
@@ -58,6 +59,7 @@ private:
     Log m_log;
     StatusFile m_status;
     ActivityRecorder m_recorder;
+    PidfdProcessWatch m_processes;
     History m_history;
     std::unique_ptr<AwakeController> m_controller;
     ThermalWatcher m_thermalWatcher;

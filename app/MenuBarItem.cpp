@@ -26,7 +26,7 @@ MenuBarItem::MenuBarItem(AwakeController& controller, SettingsStore& settings, T
     connect(&m_minute, &QTimer::timeout, this, &MenuBarItem::refresh);
     for (auto signal : {&AwakeController::isActiveChanged, &AwakeController::levelChanged,
                         &AwakeController::heatBackoffChanged, &AwakeController::endDateChanged,
-                        &AwakeController::readingChanged})
+                        &AwakeController::readingChanged, &AwakeController::watchChanged})
         connect(&m_controller, signal, this, &MenuBarItem::refresh);
     connect(&m_settings, &SettingsStore::changed, this, [this](const QString& key) {
         if (key == InterfaceKeys::presence || key == InterfaceKeys::menuBarTime)
@@ -54,7 +54,7 @@ void MenuBarItem::refresh() {
         m_tray.setIcon(traySymbolImages(m_symbol));
     }
     m_tray.setLabel(label.time, labelGuide);
-    m_tray.setToolTip(trayTitle, m_controller.statusLine());
+    m_tray.setToolTip(trayTitle, trayToolTip(m_controller));
 
     const auto next =
         m_controller.isActive() && shown ? untilNextMinute(m_controller.remaining()) : std::nullopt;

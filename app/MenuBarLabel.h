@@ -14,5 +14,8 @@ struct MenuBarLabel {
 
 MenuBarLabel menuBarLabel(const AwakeController& controller, bool showTime);
 
+// The tooltip's text: the status line, and below it what a session without end waits for.
+QString trayToolTip(const AwakeController& controller);
+
 // "Glowmere", the tooltip's title.
 inline const QString trayTitle = QStringLiteral("Glowmere");

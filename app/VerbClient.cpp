@@ -35,6 +35,8 @@ QDBusPendingReply<QString> call(GlowmereProxy& glowmere, const CommandLine::Verb
     switch (verb.kind) {
     case CommandLine::Verb::Kind::KeepAwake:
         return glowmere.KeepAwake(verb.hours);
+    case CommandLine::Verb::Kind::KeepAwakeWhile:
+        return glowmere.KeepAwakeWhile(static_cast<uint>(verb.pid));
     case CommandLine::Verb::Kind::LetSleep:
         return glowmere.LetSleep();
     case CommandLine::Verb::Kind::Status:
@@ -45,16 +47,23 @@ QDBusPendingReply<QString> call(GlowmereProxy& glowmere, const CommandLine::Verb
 
 } // namespace
 
-int runVerb(const CommandLine::Verb& verb, QDBusConnection bus) {
+bool reachGlowmere(QDBusConnection& bus) {
     QTextStream err(stderr);
     if (!bus.isConnected() || !bus.interface()) {
         err << "glowmere: no session bus to reach Glowmere through\n";
-        return 1;
+        return false;
     }
     if (!SingleInstance::isServing(bus) && !startInBackground(bus)) {
         err << "glowmere: could not start Glowmere\n";
-        return 1;
+        return false;
     }
+    return true;
+}
+
+int runVerb(const CommandLine::Verb& verb, QDBusConnection bus) {
+    if (!reachGlowmere(bus))
+        return 1;
+    QTextStream err(stderr);
     GlowmereProxy glowmere(AutomationService::busName, AutomationService::objectPath, bus);
     QDBusPendingReply<QString> reply = call(glowmere, verb);
     reply.waitForFinished();

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "DisplayPlatform.h"
 #include "GlowmereApp.h"
+#include "RunVerb.h"
 #include "SingleInstance.h"
 #include "UnixSignals.h"
 #include "VerbClient.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
     const CommandLine::Invocation invocation = CommandLine::parse(core->arguments().mid(1));
     if (const auto* verb = std::get_if<CommandLine::Verb>(&invocation))
         return runVerb(*verb);
+    if (const auto* run = std::get_if<CommandLine::Run>(&invocation))
+        return runCommand(*run);
     if (const auto* help = std::get_if<CommandLine::Usage>(&invocation))
         return usage(*help);
 

@@ -21,11 +21,13 @@ static void BM_TickWithStatusFile(benchmark::State& state) {
     RecordingAssertions assertions;
     RecordingNotifications notifications;
     ManualTicker ticker;
+    FakeProcessWatch processes;
     SettingsStore settings(dir.path() + "/settings.json");
     Log log(dir.path() + "/glowmere.log", clock);
     StatusFile status(dir.path() + "/status.json", clock);
     ActivityRecorder recorder(log, status);
-    AwakeController controller(settings, EnginePorts{clock, power, assertions, notifications, ticker, recorder});
+    AwakeController controller(
+        settings, EnginePorts{clock, power, assertions, notifications, ticker, recorder, processes});
     controller.start(8);
     for (auto _ : state)
         controller.tick();

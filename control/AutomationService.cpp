@@ -1,6 +1,7 @@
 #include "AutomationService.h"
 
 #include "ApplicationAdaptor.h"
+#include "AwakeController.h"
 #include "GlowmereAdaptor.h"
 #include "Intents.h"
 #include "URLCommand.h"
@@ -43,6 +44,14 @@ bool AutomationService::registerObject(QDBusConnection& connection) {
 
 QString AutomationService::KeepAwake(double hours) {
     return Intents::keepAwake(m_controller, hours);
+}
+
+QString AutomationService::KeepAwakeWhile(uint pid) {
+    if (const std::optional<QString> refused = m_controller.keepAwakeWhile(pid)) {
+        sendErrorReply(processRefusedError, *refused);
+        return {};
+    }
+    return m_controller.statusLine();
 }
 
 QString AutomationService::LetSleep() {

@@ -12,7 +12,8 @@ class WindowCommands;
 
 // The automation interface on the session bus, both interfaces at `objectPath`:
 // - org.glowmere.Glowmere: KeepAwake(d hours) → s, LetSleep() → s, GetStatus() → s, the three
-//   intents, each answering with the status line;
+//   intents, each answering with the status line, and KeepAwakeWhile(u pid) → s, refused with
+//   `processRefusedError` and the reason when the process cannot be followed;
 // - org.freedesktop.Application: Activate, Open (glowmere:// URLs, handled in order) and
 //   ActivateAction ("keep-awake" [hours, default 12], "let-sleep", "status"), for launchers and the
 //   desktop file's actions.
@@ -27,6 +28,8 @@ class AutomationService : public QObject, protected QDBusContext {
 public:
     static inline const QString busName = QStringLiteral("org.glowmere.Glowmere");
     static inline const QString objectPath = QStringLiteral("/org/glowmere/Glowmere");
+    static inline const QString processRefusedError =
+        QStringLiteral("org.glowmere.Glowmere.Error.ProcessRefused");
 
     AutomationService(AwakeController& controller, WindowCommands& windows, QObject* parent = nullptr);
 
@@ -40,6 +43,7 @@ private:
     friend class ApplicationAdaptor;
 
     QString KeepAwake(double hours);
+    QString KeepAwakeWhile(uint pid);
     QString LetSleep();
     QString GetStatus();
 

@@ -147,18 +147,26 @@ QString percentDecoded(QStringView encoded) {
     return QString::fromUtf8(QByteArray::fromPercentEncoding(encoded.toLatin1()));
 }
 
-// The value of the first query item named `name`: nothing when that item has no "=", or when
-// no item has the name. Later items of the same name are never consulted.
-std::optional<QString> queryValue(QStringView query, QStringView name) {
+// The first query item named `name`, as written; later items of the same name are never consulted.
+std::optional<QStringView> firstItem(QStringView query, QStringView name) {
     for (const QStringView item : query.tokenize(u'&')) {
         const qsizetype equals = item.indexOf(u'=');
-        if (percentDecoded(equals < 0 ? item : item.first(equals)) != name)
-            continue;
-        if (equals < 0)
-            return std::nullopt;
-        return percentDecoded(item.sliced(equals + 1));
+        if (percentDecoded(equals < 0 ? item : item.first(equals)) == name)
+            return item;
     }
     return std::nullopt;
+}
+
+// The value of the first query item named `name`: nothing when that item has no "=", or when
+// no item has the name.
+std::optional<QString> queryValue(QStringView query, QStringView name) {
+    const std::optional<QStringView> item = firstItem(query, name);
+    if (!item)
+        return std::nullopt;
+    const qsizetype equals = item->indexOf(u'=');
+    if (equals < 0)
+        return std::nullopt;
+    return percentDecoded(item->sliced(equals + 1));
 }
 
 // [sign] digits [. digits] [(e|E) [sign] digits], with at least one mantissa digit; nothing else,
@@ -199,6 +207,17 @@ double hoursFrom(const std::optional<QString>& text) {
     return strtod_l(text->toLatin1().constData(), nullptr, cLocale);
 }
 
+// Digits only, a positive 32-bit number: what the kernel gives as a process id.
+std::optional<qint64> processIdFrom(const std::optional<QString>& text) {
+    if (!text || text->isEmpty() || !consistsOf(*text, isDigit))
+        return std::nullopt;
+    bool ok = false;
+    const int pid = text->toInt(&ok);
+    if (!ok || pid <= 0)
+        return std::nullopt;
+    return pid;
+}
+
 std::optional<bool> truthOf(const std::optional<QString>& text) {
     if (!text)
         return std::nullopt;
@@ -217,6 +236,11 @@ URLCommand::Command URLCommand::parse(QStringView url) {
     const QStringView host = *parts->host;
     const auto value = [&](QStringView name) { return queryValue(parts->query, name); };
 
+    if (host == u"start" && firstItem(parts->query, u"pid")) {
+        if (const std::optional<qint64> pid = processIdFrom(value(u"pid")))
+            return StartWhile{*pid};
+        return Tick{};
+    }
     if (host == u"start")
         return Start{hoursFrom(value(u"hours"))};
     if (host == u"stop")
@@ -237,6 +261,8 @@ URLCommand::Command URLCommand::parse(QStringView url) {
 void URLCommand::execute(const Command& command, AwakeController& controller, WindowCommands& windows) {
     std::visit(Overloaded{
                    [&](const Start& start) { controller.start(start.hours); },
+                   // A process that cannot be followed leaves the session as it is; nobody to tell.
+                   [&](const StartWhile& start) { controller.keepAwakeWhile(start.pid); },
                    [&](const Stop&) { controller.stop(userStopReason); },
                    [&](const Toggle&) { HotKeyCenter::toggle(controller, windows); },
                    [&](const Welcome&) {

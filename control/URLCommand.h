@@ -25,6 +25,12 @@ struct Start {
     double hours;
     bool operator==(const Start&) const = default;
 };
+// "start" with "pid": keep awake while that process runs. A "pid" that is not a process id makes
+// the command a Tick, leaving the session alone.
+struct StartWhile {
+    qint64 pid;
+    bool operator==(const StartWhile&) const = default;
+};
 // "stop"
 struct Stop {
     bool operator==(const Stop&) const = default;
@@ -57,7 +63,7 @@ struct Tick {
     bool operator==(const Tick&) const = default;
 };
 
-using Command = std::variant<Start, Stop, Toggle, Welcome, Preferences, Open, Settings, Tick>;
+using Command = std::variant<Start, StartWhile, Stop, Toggle, Welcome, Preferences, Open, Settings, Tick>;
 
 // "hours" when missing, without a value or not a number.
 inline constexpr double fallbackHours = 12;

@@ -37,6 +37,26 @@ QString tempSuffix(const PowerReading& reading) {
     return reading.batteryTempC ? QStringLiteral(" (%1°C)").arg(Format::fixed(*reading.batteryTempC, 0)) : QString();
 }
 
+QString rawValue(SessionWatch::Kind kind) {
+    return kind == SessionWatch::Kind::App ? QStringLiteral("app") : QStringLiteral("process");
+}
+
+QString endReason(SessionWatch::Kind kind) {
+    return kind == SessionWatch::Kind::App ? QStringLiteral("app closed") : QStringLiteral("process ended");
+}
+
+QStringList appNamesFrom(const QString& lines) {
+    QStringList names;
+    for (const QString& line : lines.split(u'\n')) {
+        const QString name = line.trimmed();
+        if (!name.isEmpty() && !names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+const QStringList watchKeys{SettingsKeys::watchKind, SettingsKeys::watchPid, SettingsKeys::watchIdentity};
+
 template <typename T>
 void assign(AwakeController* self, T& member, const T& value, void (AwakeController::*changed)()) {
     if (member == value)
@@ -73,6 +93,8 @@ AwakeController::AwakeController(SettingsStore& settings, EnginePorts ports, QOb
 }
 
 AwakeController::~AwakeController() {
+    if (m_followed)
+        m_ports.processes.drop(m_followed->handle);
     if (sharedController == this)
         sharedController = nullptr;
 }
@@ -94,6 +116,7 @@ void AwakeController::loadSettings() {
     m_defaultHours = m_settings.doubleValue(SettingsKeys::defaultHours);
     m_batteryFloor = static_cast<int>(std::clamp<qint64>(m_settings.intValue(SettingsKeys::batteryFloor),
                                                          std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    m_keepAwakeApps = appNamesFrom(m_settings.textValue(SettingsKeys::keepAwakeApps).value_or(QString()));
 }
 
 void AwakeController::resumeStoredSession() {
@@ -102,11 +125,36 @@ void AwakeController::resumeStoredSession() {
     const std::optional<QDateTime> end = m_settings.dateValue(SettingsKeys::endDate);
     const QDateTime now = this->now();
     if (!end || *end > now) {
-        begin(end, m_settings.dateValue(SettingsKeys::startDate).value_or(now), true);
+        const QDateTime startedAt = m_settings.dateValue(SettingsKeys::startDate).value_or(now);
+        if (m_settings.value(SettingsKeys::watchPid).isValid())
+            resumeWatchedSession(startedAt);
+        else
+            begin(end, startedAt, true);
         return;
     }
     // Ran out while the program was not running: drop it quietly.
     m_settings.setValue(SettingsKeys::active, false);
+}
+
+void AwakeController::resumeWatchedSession(const QDateTime& startedAt) {
+    const SessionWatch::Kind kind =
+        m_settings.textValue(SettingsKeys::watchKind) == rawValue(SessionWatch::Kind::App)
+            ? SessionWatch::Kind::App
+            : SessionWatch::Kind::Process;
+    // Without its identity a stored id might by now name some other process.
+    const QString identity = m_settings.textValue(SettingsKeys::watchIdentity).value_or(QString());
+    if (!identity.isEmpty()) {
+        const ProcessWatch::FollowResult result =
+            follow(m_settings.intValue(SettingsKeys::watchPid), identity);
+        if (const auto* followed = std::get_if<ProcessWatch::Followed>(&result)) {
+            begin(std::nullopt, startedAt, true, Watching{*followed, kind});
+            return;
+        }
+    }
+    // Its process ended while the program was not running: drop it quietly, as one that ran out.
+    m_settings.setValue(SettingsKeys::active, false);
+    for (const QString& key : watchKeys)
+        m_settings.remove(key);
 }
 
 void AwakeController::setKeepScreenOn(bool on) {
@@ -137,7 +185,15 @@ void AwakeController::setBatteryFloor(int percent) {
     assign(this, m_batteryFloor, percent, &AwakeController::batteryFloorChanged);
 }
 
+void AwakeController::setKeepAwakeApps(const QStringList& names) {
+    const QStringList cleaned = appNamesFrom(names.join(u'\n'));
+    m_settings.setValue(SettingsKeys::keepAwakeApps, cleaned.join(u'\n'));
+    assign(this, m_keepAwakeApps, cleaned, &AwakeController::keepAwakeAppsChanged);
+    tick();
+}
+
 void AwakeController::start(double hours) {
+    dropWatch();
     m_notifier.requestPermission();
     const QDateTime now = this->now();
     std::optional<QDateTime> until;
@@ -147,7 +203,90 @@ void AwakeController::start(double hours) {
     begin(until, now, false);
 }
 
-void AwakeController::begin(const std::optional<QDateTime>& until, const QDateTime& startedAt, bool resumed) {
+std::optional<QString> AwakeController::keepAwakeWhile(qint64 pid) {
+    const ProcessWatch::FollowResult result = follow(pid, QString());
+    if (const auto* reason = std::get_if<QString>(&result))
+        return *reason;
+    dropWatch();
+    begin(std::nullopt, now(), false,
+          Watching{std::get<ProcessWatch::Followed>(result), SessionWatch::Kind::Process});
+    return std::nullopt;
+}
+
+ProcessWatch::FollowResult AwakeController::follow(qint64 pid, const QString& identity) {
+    QPointer<AwakeController> self(this);
+    return m_ports.processes.follow(pid, identity, [self](ProcessWatch::Handle handle) {
+        if (self)
+            self->watchEnded(handle);
+    });
+}
+
+void AwakeController::setWatching(const Watching& watching) {
+    const ProcessWatch::Process& process = watching.followed.process;
+    m_followed = watching.followed;
+    assign(this, m_watch, std::optional(SessionWatch{watching.kind, process.name, process.pid}),
+           &AwakeController::watchChanged);
+    m_settings.setValue(SettingsKeys::watchKind, rawValue(watching.kind));
+    m_settings.setValue(SettingsKeys::watchPid, process.pid);
+    m_settings.setValue(SettingsKeys::watchIdentity, process.identity);
+    const QString what =
+        watching.kind == SessionWatch::Kind::App ? QStringLiteral("app ") + process.name : process.name;
+    m_ports.record.event(QStringLiteral("watching %1 (process %2)").arg(what).arg(process.pid));
+}
+
+void AwakeController::watchEnded(ProcessWatch::Handle handle) {
+    // Only the session this watch belongs to ends with its process.
+    if (!m_followed || m_followed->handle != handle)
+        return;
+    const SessionWatch::Kind kind = m_watch->kind;
+    if (kind == SessionWatch::Kind::App) {
+        // Another listed app carries the session on.
+        if (const std::optional<Watching> next = followListedApp()) {
+            setWatching(*next);
+            return;
+        }
+    }
+    dropWatch(true);
+    stop(endReason(kind));
+}
+
+void AwakeController::dropWatch(bool ended) {
+    if (!m_followed)
+        return;
+    if (!ended) {
+        m_ports.processes.drop(m_followed->handle);
+        if (m_watch->kind == SessionWatch::Kind::App)
+            m_declinedApp = m_followed->process;
+    }
+    m_followed.reset();
+    assign(this, m_watch, std::optional<SessionWatch>(), &AwakeController::watchChanged);
+    for (const QString& key : watchKeys)
+        m_settings.remove(key);
+}
+
+std::optional<AwakeController::Watching> AwakeController::followListedApp() {
+    if (m_keepAwakeApps.isEmpty())
+        return std::nullopt;
+    const QList<ProcessWatch::Process> running = m_ports.processes.running(m_keepAwakeApps);
+    if (m_declinedApp && !running.contains(*m_declinedApp))
+        m_declinedApp.reset();
+    for (const ProcessWatch::Process& process : running) {
+        if (process == m_declinedApp || (m_followed && process == m_followed->process))
+            continue;
+        const ProcessWatch::FollowResult result = follow(process.pid, process.identity);
+        if (const auto* followed = std::get_if<ProcessWatch::Followed>(&result))
+            return Watching{*followed, SessionWatch::Kind::App};
+    }
+    return std::nullopt;
+}
+
+bool AwakeController::atBatteryFloor() const {
+    return m_batteryFloor > 0 && !m_reading.onACPower && m_reading.batteryPercent &&
+           m_batteryFloor >= *m_reading.batteryPercent;
+}
+
+void AwakeController::begin(const std::optional<QDateTime>& until, const QDateTime& startedAt, bool resumed,
+                            const std::optional<Watching>& watching) {
     assign(this, m_isActive, true, &AwakeController::isActiveChanged);
     assign(this, m_startDate, std::optional(startedAt), &AwakeController::startDateChanged);
     assign(this, m_endDate, until, &AwakeController::endDateChanged);
@@ -162,6 +301,8 @@ void AwakeController::begin(const std::optional<QDateTime>& until, const QDateTi
 
     const QString verb = resumed ? QStringLiteral("resumed ") : QStringLiteral("started ");
     m_ports.record.event(verb + (until ? QStringLiteral("until ") + shortTime(*until) : QStringLiteral("indefinitely")));
+    if (watching)
+        setWatching(*watching);
     tick();
 }
 
@@ -186,6 +327,7 @@ void AwakeController::clearSession() {
 
 void AwakeController::stop(const QString& reason) {
     if (m_isActive) {
+        dropWatch();
         clearSession();
         m_settings.setValue(SettingsKeys::active, false);
         m_settings.remove(SettingsKeys::endDate);
@@ -211,14 +353,21 @@ void AwakeController::tick() {
         return;
     }
 
-    if (m_isActive && m_batteryFloor > 0 && !m_reading.onACPower && m_reading.batteryPercent &&
-        m_batteryFloor >= *m_reading.batteryPercent) {
+    if (m_isActive && atBatteryFloor()) {
         const int percent = *m_reading.batteryPercent;
         stop(QStringLiteral("low battery"));
         m_notifier.post(QStringLiteral("Battery low, so Glowmere stopped"),
                         QStringLiteral("Your battery reached %1%. Glowmere let your Mac sleep normally to save power.")
                             .arg(percent));
         return;
+    }
+
+    // The floor would end an app's session at once, so none starts below it.
+    if (!m_isActive && !atBatteryFloor()) {
+        if (const std::optional<Watching> app = followListedApp()) {
+            begin(std::nullopt, now(), false, app); // ticks
+            return;
+        }
     }
 
     if (m_isActive)

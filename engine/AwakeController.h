@@ -3,6 +3,7 @@
 #include "Notifier.h"
 #include "Ports.h"
 #include "PowerReading.h"
+#include "SessionWatch.h"
 #include "ValueTypes.h"
 
 #include <QDateTime>
@@ -43,6 +44,9 @@ public:
     void setDefaultHours(double hours);
     int batteryFloor() const { return m_batteryFloor; }
     void setBatteryFloor(int percent);
+    // Command names of apps that start a session when one runs while idle; ticks after a write.
+    QStringList keepAwakeApps() const { return m_keepAwakeApps; }
+    void setKeepAwakeApps(const QStringList& names);
 
     // Session state.
     bool isActive() const { return m_isActive; }
@@ -51,12 +55,19 @@ public:
     AwakeLevel level() const { return m_level; }
     HeatBackoff heatBackoff() const { return m_heatBackoff; }
     const PowerReading& reading() const { return m_reading; }
+    // What the running session waits for; empty for a timed or until-stopped session.
+    const std::optional<SessionWatch>& watch() const { return m_watch; }
 
     // Starts a session of `hours` (until stopped when not above 0), replacing a running one.
     void start(double hours);
     // Moves a timed session's end `hours` later, counting from now when the end has already passed.
     void extend(double hours);
+    // Keeps awake while process `pid` runs: a session without end, replacing a running one, which
+    // ends ("process ended") when that process does. Gives the reason, and changes nothing, when the
+    // process cannot be followed (gone, ended, another user's).
+    std::optional<QString> keepAwakeWhile(qint64 pid);
     // Ends a running session ("stopped", "timeUp", "low battery"); always re-applies the assertions.
+    // A session's watch goes with it, as it does when start() replaces the session.
     void stop(const QString& reason);
     // Refreshes the reading, ends a session at its time or the battery floor, steps the heat guard,
     // applies the assertions and samples.
@@ -77,17 +88,32 @@ signals:
     void sensitivityChanged();
     void defaultHoursChanged();
     void batteryFloorChanged();
+    void keepAwakeAppsChanged();
     void isActiveChanged();
     void startDateChanged();
     void endDateChanged();
     void levelChanged();
     void heatBackoffChanged();
     void readingChanged();
+    void watchChanged();
 
 private:
     void loadSettings();
     void resumeStoredSession();
-    void begin(const std::optional<QDateTime>& until, const QDateTime& startedAt, bool resumed);
+    struct Watching {
+        ProcessWatch::Followed followed;
+        SessionWatch::Kind kind;
+    };
+    void begin(const std::optional<QDateTime>& until, const QDateTime& startedAt, bool resumed,
+               const std::optional<Watching>& watching = std::nullopt);
+    void resumeWatchedSession(const QDateTime& startedAt);
+    ProcessWatch::FollowResult follow(qint64 pid, const QString& identity);
+    void setWatching(const Watching& watching);
+    void watchEnded(ProcessWatch::Handle handle);
+    // `ended`: the process has ended, so there is nothing to let go of and nothing to decline.
+    void dropWatch(bool ended = false);
+    std::optional<Watching> followListedApp();
+    bool atBatteryFloor() const;
     void updateHeatBackoff();
     void apply();
     void hold(std::optional<PowerAssertions::Id>& slot, PowerAssertions::Kind kind, bool wanted);
@@ -103,6 +129,7 @@ private:
     HeatSensitivity m_sensitivity = HeatSensitivity::Balanced;
     double m_defaultHours = 8;
     int m_batteryFloor = 20;
+    QStringList m_keepAwakeApps;
 
     bool m_isActive = false;
     std::optional<QDateTime> m_startDate;
@@ -110,6 +137,11 @@ private:
     AwakeLevel m_level = AwakeLevel::Off;
     HeatBackoff m_heatBackoff = HeatBackoff::None;
     PowerReading m_reading;
+    std::optional<SessionWatch> m_watch;
+    std::optional<ProcessWatch::Followed> m_followed;
+    // A listed app whose session ended by other means than its closing (the user stopped it, the
+    // battery floor): it starts no other session while it runs on.
+    std::optional<ProcessWatch::Process> m_declinedApp;
 
     std::optional<PowerAssertions::Id> m_displayAssertion;
     std::optional<PowerAssertions::Id> m_systemAssertion;

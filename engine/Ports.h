@@ -3,11 +3,14 @@
 #include "PowerReading.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <variant>
 
 // The engine's view of the outside world. The program wires these to the Linux adapters;
 // tests pass fakes. All are called on the main thread only.
@@ -55,6 +58,35 @@ public:
     virtual void start(std::chrono::seconds interval, std::function<void()> onTick) = 0;
 };
 
+// Follows this user's processes until they end: the end is known at once, also when the process
+// is killed, and a later process that reuses the id is never taken for the one followed.
+class ProcessWatch {
+public:
+    using Handle = quint64;
+    struct Process {
+        qint64 pid = 0;
+        QString name;     // the command name, "make"
+        QString identity; // tells this process from a later one with the same id
+        bool operator==(const Process&) const = default;
+    };
+    struct Followed {
+        Handle handle;
+        Process process;
+    };
+    // The process followed, or a one-line reason why it cannot be.
+    using FollowResult = std::variant<Followed, QString>;
+
+    virtual ~ProcessWatch() = default;
+    // Follows process `pid`, which must be running under this user and, when `identity` is not
+    // empty, be the process it names. `onEnd` gets the handle once, later, from the event loop,
+    // when the process ends; never after drop(). On failure nothing is followed.
+    virtual FollowResult follow(qint64 pid, const QString& identity, std::function<void(Handle)> onEnd) = 0;
+    // Stops following; a handle whose process has ended, or an unknown one, is ignored.
+    virtual void drop(Handle handle) = 0;
+    // This user's running processes whose command name is one of `names`.
+    virtual QList<Process> running(const QStringList& names) = 0;
+};
+
 // Where the controller's events, samples and status go (the activity log and status file).
 class ActivityRecord {
 public:
@@ -73,4 +105,5 @@ struct EnginePorts {
     Notifications& notifications;
     Ticker& ticker;
     ActivityRecord& record;
+    ProcessWatch& processes;
 };

@@ -13,4 +13,10 @@ inline const QString batteryFloor = QStringLiteral("batteryFloor");
 inline const QString active = QStringLiteral("active");
 inline const QString startDate = QStringLiteral("startDate");
 inline const QString endDate = QStringLiteral("endDate");
+// Command names of the apps that keep the computer awake while they run, one a line.
+inline const QString keepAwakeApps = QStringLiteral("keepAwakeApps");
+// The process a running session waits for, so that a restart follows it again.
+inline const QString watchKind = QStringLiteral("watchKind");
+inline const QString watchPid = QStringLiteral("watchPid");
+inline const QString watchIdentity = QStringLiteral("watchIdentity");
 } // namespace SettingsKeys

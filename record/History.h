@@ -54,6 +54,8 @@ public:
         EndReason endReason = EndReason::Running;
         std::optional<QString> untilLabel; // "until 5:30 PM", "indefinitely"
         QDateTime lastSeen;                // the last line read while open
+        std::optional<QString> stopReason =
+            std::nullopt; // "low battery", "process ended": from "stopped (...)"
 
         bool isOpen() const { return !end; }
         // The end, or for an open session now while its last line is under 600 s old, else lastSeen.

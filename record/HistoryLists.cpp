@@ -116,6 +116,12 @@ bool History::Lists::applySessionEnd(const QDateTime& date, std::string_view pay
         open->end = date;
         open->endReason =
             payload.starts_with("stopped") ? Session::EndReason::Stopped : Session::EndReason::TimeUp;
+        static constexpr std::string_view withReason = "stopped (";
+        if (payload.starts_with(withReason) && payload.ends_with(')')) {
+            const std::string_view reason =
+                payload.substr(withReason.size(), payload.size() - withReason.size() - 1);
+            open->stopReason = QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()));
+        }
         changed = true;
     }
     return closeOpenSave(date) || changed;

@@ -76,3 +76,54 @@ TEST(CommandLine, BackgroundMarksAQuietLaunchThatIsNotALoginLaunch) {
     EXPECT_TRUE(std::get<Launch>(parse({"--login"})).quiet());
     EXPECT_FALSE(std::get<Launch>(parse({"glowmere://stop"})).quiet());
 }
+
+TEST(CommandLine, WhilePidTakesOneProcessId) {
+    const Verb verb = std::get<Verb>(parse({"keep-awake", "--while-pid", "4242"}));
+    EXPECT_EQ(verb.kind, Verb::Kind::KeepAwakeWhile);
+    EXPECT_EQ(verb.pid, 4242);
+    const QList<QStringList> wrong{
+        {"keep-awake", "--while-pid"},
+        {"keep-awake", "--while-pid", "abc"},
+        {"keep-awake", "--while-pid", "0"},
+        {"keep-awake", "--while-pid", "-5"},
+        {"keep-awake", "--while-pid", "+5"},
+        {"keep-awake", "--while-pid", " 5"},
+        {"keep-awake", "--while-pid", "4294967297"},
+        {"keep-awake", "--while-pid", "1", "2"},
+    };
+    for (const QStringList& arguments : wrong)
+        EXPECT_FALSE(std::get<Usage>(parse(arguments)).error.isEmpty()) << arguments.join(' ').toStdString();
+}
+
+struct RunCase {
+    QStringList arguments;
+    std::optional<bool> keepScreenOn;
+    QStringList command; // empty: a usage error
+};
+
+class RunTest : public testing::TestWithParam<RunCase> {};
+
+TEST_P(RunTest, TakesTheCommandAfterItsOptions) {
+    const Invocation invocation = parse(GetParam().arguments);
+    if (GetParam().command.isEmpty()) {
+        ASSERT_TRUE(std::holds_alternative<Usage>(invocation));
+        EXPECT_FALSE(std::get<Usage>(invocation).error.isEmpty());
+        return;
+    }
+    const auto* run = std::get_if<CommandLine::Run>(&invocation);
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->command, GetParam().command);
+    EXPECT_EQ(run->keepScreenOn, GetParam().keepScreenOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, RunTest,
+    testing::Values(
+        RunCase{{"run", "--", "make", "-j8"}, std::nullopt, {"make", "-j8"}},
+        RunCase{{"run", "make", "-j8"}, std::nullopt, {"make", "-j8"}},
+        RunCase{{"run", "--screen", "off", "--", "sh", "-c", "exit 3"}, false, {"sh", "-c", "exit 3"}},
+        RunCase{{"run", "--screen", "on", "--", "--weird-name"}, true, {"--weird-name"}},
+        RunCase{{"run", "--", "--", "x"}, std::nullopt, {"--", "x"}}, RunCase{{"run"}, std::nullopt, {}},
+        RunCase{{"run", "--"}, std::nullopt, {}},
+        RunCase{{"run", "--screen", "dim", "--", "make"}, std::nullopt, {}},
+        RunCase{{"run", "--screen"}, std::nullopt, {}}, RunCase{{"run", "-v", "make"}, std::nullopt, {}}));

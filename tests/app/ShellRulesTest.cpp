@@ -26,6 +26,15 @@ TEST_P(MenuBarLabelTest, FollowsTheController) {
     EXPECT_EQ(menuBarLabel(f.controller, GetParam().showTime), GetParam().expected);
 }
 
+TEST(TrayToolTip, SaysWhatASessionWaitsFor) {
+    ShellFixture f;
+    f.controller.start(2);
+    EXPECT_EQ(trayToolTip(f.controller), f.controller.statusLine());
+    f.processes.launch(4242, "make");
+    f.controller.keepAwakeWhile(4242);
+    EXPECT_EQ(trayToolTip(f.controller), f.controller.statusLine() + "\nWhile make runs");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     States, MenuBarLabelTest,
     testing::Values(

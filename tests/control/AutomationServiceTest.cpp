@@ -61,6 +61,26 @@ TEST_F(AutomationBus, KeepAwakeStartsAndAnswersWithTheStatusLine) {
     EXPECT_EQ(hoursLeft(), 2.0);
 }
 
+TEST_F(AutomationBus, KeepAwakeWhileFollowsTheProcessOrRefusesWithTheReason) {
+    processes.launch(4242, "make");
+    const QDBusPendingReply<QString> reply = answered(glowmere.KeepAwakeWhile(4242));
+    ASSERT_FALSE(reply.isError()) << reply.error().message().toStdString();
+    EXPECT_EQ(reply.value(), "Awake (indefinitely) · battery 85% charging · 31.5°C · thermal normal");
+    EXPECT_EQ(controller.watch()->name, "make");
+
+    answered(glowmere.KeepAwake(2));
+    processes.launchForeign(1);
+    for (const uint pid : {1u, 999u, 0u}) {
+        SCOPED_TRACE(pid);
+        const QDBusPendingReply<QString> refused = answered(glowmere.KeepAwakeWhile(pid));
+        ASSERT_TRUE(refused.isError());
+        EXPECT_EQ(refused.error().name(), AutomationService::processRefusedError);
+        EXPECT_FALSE(refused.error().message().isEmpty());
+        EXPECT_EQ(hoursLeft(), 2.0) << "the running session is left as it was";
+    }
+    EXPECT_EQ(answered(glowmere.KeepAwakeWhile(1)).error().message(), "process 1 belongs to another user");
+}
+
 TEST_F(AutomationBus, GetStatusRefreshesTheReadingFirst) {
     answered(glowmere.KeepAwake(2));
     clock.advance(30);

@@ -19,6 +19,8 @@ void PrintTo(const Command& command, std::ostream* out) {
             using C = std::decay_t<decltype(c)>;
             if constexpr (std::is_same_v<C, Start>)
                 *out << "Start{" << c.hours << "}";
+            else if constexpr (std::is_same_v<C, StartWhile>)
+                *out << "StartWhile{" << c.pid << "}";
             else if constexpr (std::is_same_v<C, Stop>)
                 *out << "Stop";
             else if constexpr (std::is_same_v<C, Toggle>)
@@ -162,6 +164,27 @@ const ParseCase paneCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Pane, URLParse, testing::ValuesIn(paneCases));
 
+// "pid" asks for a session while that process runs and wins over "hours"; anything but a process
+// id leaves the session alone (a tick).
+const ParseCase pidCases[] = {
+    {u"glowmere://start?pid=4242", StartWhile{4242}},
+    {u"glowmere://start?hours=2&pid=4242", StartWhile{4242}},
+    {u"glowmere://start?pid=1&pid=2", StartWhile{1}},
+    {u"glowmere://start?pid=2147483647", StartWhile{2147483647}},
+    {u"glowmere://start?pid=2147483648", Tick{}},
+    {u"glowmere://start?pid=0", Tick{}},
+    {u"glowmere://start?pid=-1", Tick{}},
+    {u"glowmere://start?pid=+1", Tick{}},
+    {u"glowmere://start?pid=abc", Tick{}},
+    {u"glowmere://start?pid=12abc", Tick{}},
+    {u"glowmere://start?pid=%2012", Tick{}},
+    {u"glowmere://start?pid=", Tick{}},
+    {u"glowmere://start?pid", Tick{}},
+    {u"glowmere://start?pid&hours=2", Tick{}},
+    {u"glowmere://start?PID=12", Start{12}},
+};
+INSTANTIATE_TEST_SUITE_P(Pid, URLParse, testing::ValuesIn(pidCases));
+
 // Truth is exactly "on", "1" or "true"; a setting without a value stays as it is.
 const ParseCase settingsCases[] = {
     {u"glowmere://settings", Settings{}},
@@ -224,6 +247,20 @@ INSTANTIATE_TEST_SUITE_P(
         SessionCase{"TickKeepsTheSession",           true,    Tick{},           true,    2.0,          {}}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+TEST_F(URLExecute, StartWhileFollowsTheProcessAndARefusalLeavesTheSession) {
+    processes.launch(4242, "make");
+    execute(StartWhile{4242}, controller, windows);
+    ASSERT_TRUE(controller.watch());
+    EXPECT_EQ(controller.watch()->pid, 4242);
+
+    controller.start(2);
+    record.lines.clear();
+    execute(StartWhile{999}, controller, windows);
+    EXPECT_EQ(hoursLeft(), 2.0);
+    EXPECT_FALSE(controller.watch());
+    EXPECT_TRUE(record.lines.isEmpty());
+}
 
 TEST_F(URLExecute, TickRefreshesTheReading) {
     const int readsBefore = power.reads;

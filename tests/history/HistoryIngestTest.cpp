@@ -188,7 +188,8 @@ QString timeOfDay(const std::optional<QDateTime>& time) {
 QString describe(const Session& session) {
     static const char* reasons[] = {"running", "stopped", "timeUp", "interrupted"};
     return timeOfDay(session.start) + u'-' + timeOfDay(session.end) + u' ' +
-           QString::fromLatin1(reasons[static_cast<int>(session.endReason)]);
+           QString::fromLatin1(reasons[static_cast<int>(session.endReason)]) +
+           (session.stopReason ? QStringLiteral(" (%1)").arg(*session.stopReason) : QString());
 }
 
 QString describe(const Save& save) {
@@ -240,7 +241,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         IngestCase{"LowBatteryEndsAsStopped",
                    {"09:00:00 event started indefinitely", "09:20:00 event stopped (low battery)"},
-                   {"09:00:00-09:20:00 stopped"},
+                   {"09:00:00-09:20:00 stopped (low battery)"},
+                   {}},
+        IngestCase{"AWatchedSessionEndsWithItsReason",
+                   {"09:00:00 event started indefinitely", "09:00:00 event watching make (process 4242)",
+                    "09:20:00 event stopped (process ended)", "09:30:00 event started indefinitely",
+                    "09:30:00 event watching app firefox (process 7)", "09:40:00 event stopped (app closed)",
+                    "09:50:00 event started indefinitely", "09:55:00 event stopped"},
+                   {"09:00:00-09:20:00 stopped (process ended)", "09:30:00-09:40:00 stopped (app closed)",
+                    "09:50:00-09:55:00 stopped"},
                    {}},
         IngestCase{"StopWithoutSessionOnlyClosesTheOpenSave",
                    {"09:00:00 event heat guard: none -> screen", "09:03:00 event stopped"},

@@ -20,7 +20,7 @@ class HistoryRelaunch : public testing::Test {
 protected:
     void launch() {
         controller = std::make_unique<AwakeController>(
-            settings, EnginePorts{clock, power, assertions, notifications, ticker, recorder});
+            settings, EnginePorts{clock, power, assertions, notifications, ticker, recorder, processes});
     }
 
     // Ticks every 30 s for `minutes`, at `tempC`.
@@ -39,6 +39,7 @@ protected:
     RecordingAssertions assertions;
     RecordingNotifications notifications;
     ManualTicker ticker;
+    FakeProcessWatch processes;
     Log log{dir.filePath("glowmere.log"), clock};
     StatusFile status{dir.filePath("status.json"), clock};
     ActivityRecorder recorder{log, status};

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -159,6 +160,13 @@ TEST(SettingsWindow, ControlsWriteThroughTheControllerAndTheStore) {
     f.controller.setKeepScreenOn(true);
     EXPECT_TRUE(f.control<QCheckBox>(*window, "Keep the screen on")->isChecked())
         << "follows changes made elsewhere";
+
+    auto* apps = f.control<QLineEdit>(*window, "Keep awake while these apps run");
+    apps->setText(" firefox,,vlc , firefox");
+    emit apps->editingFinished();
+    EXPECT_EQ(f.controller.keepAwakeApps(), (QStringList{"firefox", "vlc"}));
+    f.controller.setKeepAwakeApps({"obs"});
+    EXPECT_EQ(apps->text(), "obs");
 }
 
 TEST(SettingsWindow, TheShortcutPickerStoresAndAppliesTheChoice) {
@@ -303,6 +311,13 @@ TEST(SettingsWindow, ShowCommandsListsTheVerbsUrlsAndBusNameWithCopyButtons) {
         EXPECT_TRUE(texts.contains(text)) << text;
     f.control<QPushButton>(*dialog, "Copy glowmere://toggle")->click();
     EXPECT_EQ(QApplication::clipboard()->text(), "glowmere://toggle");
+}
+
+TEST(SettingsRules, AppNamesAreTrimmedWithoutEmptiesOrRepeats) {
+    EXPECT_EQ(appNamesFrom(" firefox, ,vlc,firefox , Web Content "),
+              (QStringList{"firefox", "vlc", "Web Content"}));
+    EXPECT_EQ(appNamesFrom(""), QStringList());
+    EXPECT_EQ(appNamesText({"firefox", "vlc"}), "firefox, vlc");
 }
 
 TEST(SettingsRules, ChoicesKeepAnOddStoredValue) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <map>
 #include <vector>
 
 // Fakes of the engine's ports. None of them sleeps or touches the desktop.
@@ -100,11 +101,41 @@ public:
     int statusWrites = 0;
 };
 
+// A process table the test fills: launch() and end() stand for processes starting and ending.
+// end() calls back the followers of that process at once, as the event loop would.
+class FakeProcessWatch : public ProcessWatch {
+public:
+    // A process of this user; each launch has its own identity, also when it reuses an id.
+    Process launch(qint64 pid, const QString& name);
+    // A process of another user: following it is refused.
+    void launchForeign(qint64 pid) { m_foreign.push_back(pid); }
+    void end(qint64 pid);
+
+    FollowResult follow(qint64 pid, const QString& identity, std::function<void(Handle)> onEnd) override;
+    void drop(Handle handle) override { m_followers.erase(handle); }
+    QList<Process> running(const QStringList& names) override;
+
+    int followerCount() const { return static_cast<int>(m_followers.size()); }
+
+private:
+    struct Follower {
+        qint64 pid;
+        std::function<void(Handle)> onEnd;
+    };
+    QList<Process> m_running;
+    std::vector<qint64> m_foreign;
+    std::map<Handle, Follower> m_followers;
+    Handle m_nextHandle = 1;
+    int m_launches = 0;
+};
+
 // Every port of the controller as a fake. Events and samples go to `record` unless the caller
 // passes an ActivityRecord of its own (the real log and status file, say).
 struct FakePorts {
     EnginePorts ports() { return ports(record); }
-    EnginePorts ports(ActivityRecord& activity) { return {clock, power, assertions, notifications, ticker, activity}; }
+    EnginePorts ports(ActivityRecord& activity) {
+        return {clock, power, assertions, notifications, ticker, activity, processes};
+    }
 
     FakeClock clock;
     FakePowerSource power;
@@ -112,4 +143,5 @@ struct FakePorts {
     RecordingNotifications notifications;
     ManualTicker ticker;
     MemoryRecord record;
+    FakeProcessWatch processes;
 };

@@ -104,6 +104,12 @@ TEST_F(ActivityHistory, RowsAreStripedAtOddPositionsAndLabelledByHowTheyEnded) {
     for (const Case& c : cases)
         EXPECT_EQ(endLabel(c.reason), c.label) << c.label.text.toStdString();
 
+    History::Session session{clock.now(),    clock.now(), EndReason::Stopped,
+                             "indefinitely", clock.now(), "process ended"};
+    EXPECT_EQ(endLabel(session), (EndLabel{"Process ended", "stop.circle", ViewTint::Secondary}));
+    session.stopReason.reset();
+    EXPECT_EQ(endLabel(session).text, "Stopped");
+
     // Left running by a run that ended without a stop: its length stops 600 s after its last line.
     line(0, "08:00:00", "event started indefinitely");
     line(0, "08:30:00", "sample Awake (indefinitely) · thermal normal");

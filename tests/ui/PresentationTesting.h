@@ -38,3 +38,10 @@ inline SessionState running(double hours, double elapsedMinutes = 0,
     }
     return state;
 }
+
+// A session started at 9:30 that lasts while process `name` runs.
+inline SessionState watching(const QString& name, AwakeLevel level = AwakeLevel::ScreenAndSystem) {
+    SessionState state = running(0, 0, level);
+    state.watch = SessionWatch{SessionWatch::Kind::Process, name, 4242};
+    return state;
+}

@@ -32,6 +32,7 @@ TEST(WindowPresentation, SidebarStatusFollowsTheSession) {
         {"no session", idle(), {"Off", "Sleeps normally", ViewTint::Secondary, 0}},
         {"two and a half hours left", running(3, 30), {"Awake", "2h 30m left", ViewTint::Orange, 4}},
         {"until stopped", running(0), {"Awake", "Until you stop it", ViewTint::Orange, 4}},
+        {"while make runs", watching("make"), {"Awake", "While make runs", ViewTint::Orange, 4}},
         {"screen resting",
          running(1, 59.5, AwakeLevel::SystemOnly, HeatBackoff::Screen),
          {"Awake", "0m left", ViewTint::Yellow, 4}},

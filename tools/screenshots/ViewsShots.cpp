@@ -119,6 +119,11 @@ const State states[] = {
          s.controller->extend(1);
      }},
     {"until-stopped", [](Scene& s) { s.controller->start(0); }},
+    {"while-make-runs",
+     [](Scene& s) {
+         s.fake.processes.launch(4242, QStringLiteral("make"));
+         s.controller->keepAwakeWhile(4242);
+     }},
     {"screen-resting",
      [](Scene& s) {
          s.controller->start(8);

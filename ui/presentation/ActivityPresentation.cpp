@@ -94,8 +94,16 @@ EndLabel endLabel(History::Session::EndReason reason) {
     return {};
 }
 
+EndLabel endLabel(const History::Session& session) {
+    EndLabel label = endLabel(session.endReason);
+    if (session.endReason == History::Session::EndReason::Stopped && session.stopReason &&
+        !session.stopReason->isEmpty())
+        label.text = session.stopReason->front().toUpper() + session.stopReason->mid(1);
+    return label;
+}
+
 SessionRow sessionRow(const History::Session& session, int position, const QDateTime& now) {
-    return {startedText(session.start), Format::duration(session.duration(now)), endLabel(session.endReason),
+    return {startedText(session.start), Format::duration(session.duration(now)), endLabel(session),
             position % 2 == 1};
 }
 

@@ -46,6 +46,8 @@ struct EndLabel {
     bool operator==(const EndLabel&) const = default;
 };
 EndLabel endLabel(History::Session::EndReason reason);
+// A stop with a reason ("process ended", "low battery") shows the reason.
+EndLabel endLabel(const History::Session& session);
 
 // One row of the sessions table: started, length, ended. Every second row is striped.
 struct SessionRow {

@@ -37,7 +37,7 @@ QString detail(const SessionState& state) {
         return QStringLiteral("Picks up again once your Mac cools to %1°C.")
             .arg(thresholds(state.sensitivity).resume);
     if (!state.endDate) {
-        QString text = QStringLiteral("Until you stop it");
+        QString text = state.watch ? waitingText(*state.watch) : QStringLiteral("Until you stop it");
         if (state.startDate)
             text += QStringLiteral(" · since ") + shortTimeOfDay(*state.startDate);
         return text;

@@ -27,6 +27,9 @@ QString bigLine(const SessionState& state) {
         return QStringLiteral("Sleeps normally");
     if (state.level == AwakeLevel::Cooling)
         return QStringLiteral("Paused");
+    // What it waits for is too long for the big line; the detail below names it.
+    if (state.watch)
+        return QStringLiteral("Awake");
     if (!state.remaining)
         return QStringLiteral("Until stopped");
     return countdownText(*state.remaining);
@@ -39,13 +42,16 @@ QString detail(const SessionState& state) {
         return QStringLiteral("Resumes at %1°C").arg(thresholds(state.sensitivity).resume);
     if (state.endDate)
         return QStringLiteral("Until ") + shortTimeOfDay(*state.endDate);
+    if (state.watch)
+        return waitingText(*state.watch);
     if (state.startDate)
         return QStringLiteral("Since ") + shortTimeOfDay(*state.startDate);
     return {};
 }
 
 std::optional<DurationOption> currentDuration(const SessionState& state) {
-    if (!state.isActive)
+    // A session that waits for a process was not started with a chip.
+    if (!state.isActive || state.watch)
         return std::nullopt;
     if (!state.startDate || !state.endDate)
         return DurationOption::Forever;

@@ -7,10 +7,14 @@
 #include <cmath>
 
 SessionState SessionState::of(const AwakeController& controller) {
-    return {controller.isActive(),    controller.level(),     controller.heatBackoff(),
-            controller.reading(),     controller.remaining(), controller.progress(),
-            controller.startDate(),   controller.endDate(),   controller.sensitivity(),
-            controller.defaultHours()};
+    return {controller.isActive(),     controller.level(),     controller.heatBackoff(),
+            controller.reading(),      controller.remaining(), controller.progress(),
+            controller.startDate(),    controller.endDate(),   controller.sensitivity(),
+            controller.defaultHours(), controller.watch()};
+}
+
+QString waitingText(const SessionWatch& watch) {
+    return QStringLiteral("While %1 runs").arg(watch.name);
 }
 
 QString countdownText(double seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PowerReading.h"
+#include "SessionWatch.h"
 #include "ValueTypes.h"
 #include "ViewTint.h"
 
@@ -23,6 +24,7 @@ struct SessionState {
     std::optional<QDateTime> endDate;
     HeatSensitivity sensitivity = HeatSensitivity::Balanced;
     double defaultHours = 8;
+    std::optional<SessionWatch> watch;
 
     // The controller's values now (remaining and progress are read from its clock).
     static SessionState of(const AwakeController& controller);
@@ -37,6 +39,9 @@ struct TintedText {
 
     bool operator==(const TintedText&) const = default;
 };
+
+// What a session without end waits for, where a timed one shows its end: "While make runs".
+QString waitingText(const SessionWatch& watch);
 
 // "1:02:05" from whole seconds (fractions dropped); hours are not wrapped, twelve hours read 12:00:00.
 QString countdownText(double seconds);

@@ -28,8 +28,10 @@ SidebarStatusText sidebarStatus(const SessionState& state) {
     SidebarStatusText status;
     if (state.isActive) {
         status.title = QStringLiteral("Awake");
-        status.subtitle = state.remaining ? Format::duration(*state.remaining) + QStringLiteral(" left")
-                                          : QStringLiteral("Until you stop it");
+        if (state.remaining)
+            status.subtitle = Format::duration(*state.remaining) + QStringLiteral(" left");
+        else
+            status.subtitle = state.watch ? waitingText(*state.watch) : QStringLiteral("Until you stop it");
     } else {
         status.title = QStringLiteral("Off");
         status.subtitle = QStringLiteral("Sleeps normally");

@@ -37,6 +37,20 @@ std::vector<Choice<int>> batteryFloorChoices(int current) {
     return choices;
 }
 
+QStringList appNamesFrom(const QString& text) {
+    QStringList names;
+    for (const QString& piece : text.split(u',')) {
+        const QString name = piece.trimmed();
+        if (!name.isEmpty() && !names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+QString appNamesText(const QStringList& names) {
+    return names.join(QStringLiteral(", "));
+}
+
 QString noGlobalKeyFooter() {
     return QStringLiteral(
         "This desktop offers Glowmere no way to listen for a keyboard shortcut while other apps "
@@ -48,11 +62,17 @@ AutomationCommands automationCommands() {
         {
             {QStringLiteral("glowmere keep-awake 2"),
              QStringLiteral("Keep awake for 2 hours (12 without a number, 0 until stopped)")},
+            {QStringLiteral("glowmere run -- make -j8"),
+             QStringLiteral("Run a command here and keep awake while it runs")},
+            {QStringLiteral("glowmere keep-awake --while-pid 4242"),
+             QStringLiteral("Keep awake while process 4242 runs")},
             {QStringLiteral("glowmere let-sleep"), QStringLiteral("End the session")},
             {QStringLiteral("glowmere status"), QStringLiteral("Print the current status")},
         },
         {
             {QStringLiteral("glowmere://start?hours=2"), QStringLiteral("Keep awake for 2 hours")},
+            {QStringLiteral("glowmere://start?pid=4242"),
+             QStringLiteral("Keep awake while process 4242 runs")},
             {QStringLiteral("glowmere://stop"), QStringLiteral("End the session")},
             {QStringLiteral("glowmere://toggle"),
              QStringLiteral("Start or stop, as the keyboard shortcut does")},
@@ -64,7 +84,7 @@ AutomationCommands automationCommands() {
             {QStringLiteral("org.glowmere.Glowmere"),
              QStringLiteral(
                  "Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: "
-                 "KeepAwake(d), LetSleep(), GetStatus()")},
+                 "KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()")},
         },
     };
 }

@@ -3,6 +3,7 @@
 #include "InterfaceSettings.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -28,6 +29,11 @@ template <typename T> struct Choice {
 std::vector<Choice<double>> durationChoices(double current);
 // "Never", "10%", "20%", "30%", "50%", likewise with an odd stored floor added.
 std::vector<Choice<int>> batteryFloorChoices(int current);
+
+// "Keep awake while these apps run": the names as typed, "firefox, vlc", and back; empty names
+// and repeats are dropped.
+QStringList appNamesFrom(const QString& text);
+QString appNamesText(const QStringList& names);
 
 // The footer of the shortcut section when the desktop offers no global key to the program.
 QString noGlobalKeyFooter();

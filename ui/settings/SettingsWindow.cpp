@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -231,6 +232,11 @@ QWidget* SettingsWindow::generalTab() {
                                  batteryFloorChoices(m_controller.batteryFloor()));
     connect(floor, &QComboBox::currentIndexChanged, this,
             [this, floor] { m_controller.setBatteryFloor(floor->currentData().toInt()); });
+    auto* apps = new QLineEdit(second);
+    apps->setPlaceholderText(QStringLiteral("firefox, vlc"));
+    addRow(second, QStringLiteral("Keep awake while these apps run"), apps);
+    connect(apps, &QLineEdit::editingFinished, this,
+            [this, apps] { m_controller.setKeepAwakeApps(appNamesFrom(apps->text())); });
     QCheckBox* notify =
         switchRow(second, QStringLiteral("Notify me when the heat guard steps in or a session ends"));
     connect(notify, &QCheckBox::toggled, this, [this](bool on) {
@@ -267,10 +273,12 @@ QWidget* SettingsWindow::generalTab() {
         screen->setChecked(m_controller.keepScreenOn());
         select(floor, m_controller.batteryFloor());
         notify->setChecked(storedBool(m_settings, QStringLiteral("notifications"), true));
+        if (!apps->hasFocus())
+            apps->setText(appNamesText(m_controller.keepAwakeApps()));
     };
     connect(&m_settings, &SettingsStore::changed, tab, update);
     for (auto signal : {&AwakeController::defaultHoursChanged, &AwakeController::keepScreenOnChanged,
-                        &AwakeController::batteryFloorChanged})
+                        &AwakeController::batteryFloorChanged, &AwakeController::keepAwakeAppsChanged})
         connect(&m_controller, signal, tab, update);
     update();
     return tab;
