@@ -20,7 +20,6 @@ import time
 import unittest
 import zlib
 
-import dbus
 from Xlib import X, Xatom, display
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
@@ -164,8 +163,8 @@ class X11Host:
             save_png(os.path.join(folder, f'{self.id().split(".")[-2]}-{step}.png'), self.grab(), WIDTH, HEIGHT)
 
     def changed(self, before, after):
-        """The rectangle (x, y, width, height) around the widest run of columns that differ, or None: a
-        host may shift a separator by a pixel or two as it makes room for an item."""
+        '''The rectangle (x, y, width, height) around the widest run of columns that differ, or None: a
+        host may shift a separator by a pixel or two as it makes room for an item.'''
         stride = WIDTH * 4
 
         def differs(x, y):
@@ -259,7 +258,9 @@ class X11Host:
         self.assertEqual(self.glowmere('keep-awake', '1').returncode, 0)
         session = self.settled('the item changed', differs_from=self.idle)
         self.save('4-session')
-        self.assertIsNotNone(self.changed(self.idle, session))
+        x, y, width, height = self.changed(self.idle, session)
+        item_x, item_y = self.item_centre()
+        self.assertTrue(x <= item_x < x + width and y <= item_y < y + height, 'the item itself changed')
         self.assertEqual(self.glowmere('let-sleep').returncode, 0)
         wait_for(lambda: self.grab() == self.idle, 'the idle item back')
 
@@ -296,6 +297,7 @@ class Tint2Test(X11Host, OnPrivateSystemBus):
         self.spawn(['tint2', '-c', path])
         tray = self.atom('_NET_SYSTEM_TRAY_S0')
         wait_for(lambda: self.x.get_selection_owner(tray) != X.NONE, "tint2's tray")
+        self.assertFalse(self.session.name_has_owner(WATCHER), 'the item is an XEmbed icon here')
 
 
 if __name__ == '__main__':
