@@ -1,0 +1,304 @@
+'''Glowmere in the trays of real X11 panels, each on an X server of its own with openbox as the
+window manager: xfce4-panel's notification area and lxqt-panel's status notifier (both hosts of
+StatusNotifierItems) and tint2's XEmbed tray. For each: the item is drawn, a click on it opens the
+panel next to it within a second, undecorated, at its own size and in no task list, a second click
+and Escape close it, and the drawn item changes for a session and comes back when it ends. A host
+that is not installed is skipped.
+
+The item is found as what the host draws when Glowmere starts; GLOWMERE_SHOTS names a folder to keep
+screenshots of each step in.
+'''
+
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import zlib
+
+from Xlib import X, Xatom, display
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
+from harness import (OnPrivateSystemBus, owner_pid, spawn_desktop_mocks, start_xvfb,  # noqa: E402
+                     store_settings, wait_for, xdg_env)
+
+GLOWMERE = os.environ['GLOWMERE']
+WATCHER = 'org.kde.StatusNotifierWatcher'
+WIDTH, HEIGHT = 1280, 800
+XFCONFD = '/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd'
+
+XFCE_PANEL = '''<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="30"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+        <value type="int" value="2"/>
+        <value type="int" value="3"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="tasklist"/>
+    <property name="plugin-2" type="string" value="separator">
+      <property name="expand" type="bool" value="true"/>
+    </property>
+    <property name="plugin-3" type="string" value="systray"/>
+  </property>
+</channel>
+'''
+
+LXQT_PANEL = '''[General]
+__userfile__=true
+panels=panel1
+
+[panel1]
+plugins=taskbar, spacer, statusnotifier
+position=Top
+panelSize=30
+alignment=0
+width=100
+width-percent=true
+background-color=#dcdcdc
+opacity=100
+
+[taskbar]
+type=taskbar
+
+[spacer]
+type=spacer
+expandable=true
+
+[statusnotifier]
+type=statusnotifier
+'''
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w', encoding='utf-8') as file:
+        file.write(text)
+
+
+def save_png(path, pixels, width, height):
+    '''The BGRX screen image as an RGB PNG.'''
+    rows = b''.join(b'\0' + bytes(channel for i in range(y * width * 4, (y + 1) * width * 4, 4)
+                                  for channel in (pixels[i + 2], pixels[i + 1], pixels[i]))
+                    for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+    with open(path, 'wb') as file:
+        file.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)) +
+                   chunk(b'IDAT', zlib.compress(rows)) + chunk(b'IEND', b''))
+
+
+class X11Host:
+    '''Put before OnPrivateSystemBus: a host's test starts its panel in `start_host`.'''
+
+    def setUp(self):
+        super().setUp()
+        self.home = tempfile.TemporaryDirectory()
+        self.addCleanup(self.home.cleanup)
+        for process, _ in spawn_desktop_mocks(self):
+            self.addCleanup(self.stop, process)
+        self.xvfb, screen = start_xvfb(f'{WIDTH}x{HEIGHT}x24')
+        self.addCleanup(self.stop, self.xvfb)
+        self.env = xdg_env(self.home.name, HOME=self.home.name, DISPLAY=screen,
+                           XDG_CACHE_HOME=os.path.join(self.home.name, 'cache'))
+        for variable in ('WAYLAND_DISPLAY', 'QT_QPA_PLATFORM', 'XDG_CURRENT_DESKTOP'):
+            self.env.pop(variable, None)
+        store_settings(self.env, {'didShowWelcome': True, 'openWindowAtLaunch': False})
+        self.x = display.Display(screen)
+        self.addCleanup(self.x.close)
+        self.root = self.x.screen().root
+        self.spawn(['openbox', '--sm-disable'])
+        wait_for(lambda: self.root.get_full_property(self.atom('_NET_SUPPORTING_WM_CHECK'), Xatom.WINDOW),
+                 'openbox')
+        empty = self.grab()
+        self.start_host()
+        self.bare = self.settled('the host drawn', differs_from=empty)
+        self.save('1-host')
+        self.program = self.spawn([GLOWMERE, '--background'])
+        wait_for(lambda: owner_pid(self.session) == self.program.pid, 'Glowmere on the bus')
+        self.idle = self.settled('the item drawn')
+        self.save('2-item')
+
+    def spawn(self, command, env=None):
+        process = subprocess.Popen(command, env=env or self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        self.addCleanup(self.stop, process)
+        return process
+
+    @staticmethod
+    def stop(process):
+        if process.poll() is None:
+            process.send_signal(signal.SIGTERM)
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+    def atom(self, name):
+        return self.x.intern_atom(name)
+
+    def grab(self):
+        return self.root.get_image(0, 0, WIDTH, HEIGHT, X.ZPixmap, 0xffffffff).data
+
+    def save(self, step):
+        folder = os.environ.get('GLOWMERE_SHOTS')
+        if folder:
+            os.makedirs(folder, exist_ok=True)
+            save_png(os.path.join(folder, f'{self.id().split(".")[-2]}-{step}.png'), self.grab(), WIDTH, HEIGHT)
+
+    def changed(self, before, after):
+        '''The rectangle (x, y, width, height) around the widest run of columns that differ, or None: a
+        host may shift a separator by a pixel or two as it makes room for an item.'''
+        stride = WIDTH * 4
+
+        def differs(x, y):
+            start = y * stride + x * 4
+            return before[start:start + 3] != after[start:start + 3]
+        rows = [y for y in range(HEIGHT) if before[y * stride:(y + 1) * stride] != after[y * stride:(y + 1) * stride]]
+        columns = [x for x in range(WIDTH) if any(differs(x, y) for y in rows)]
+        if not columns:
+            return None
+        runs = [[columns[0], columns[0]]]
+        for x in columns[1:]:
+            if x - runs[-1][1] <= 4:
+                runs[-1][1] = x
+            else:
+                runs.append([x, x])
+        left, right = max(runs, key=lambda run: run[1] - run[0])
+        rows = [y for y in rows if any(differs(x, y) for x in range(left, right + 1))]
+        return left, rows[0], right - left + 1, rows[-1] - rows[0] + 1
+
+    def settled(self, what, differs_from=None):
+        '''The screen once it differs from `differs_from` (the bare host by default) and holds still.'''
+        reference = self.bare if differs_from is None else differs_from
+        last = wait_for(lambda: (lambda image: image if image != reference else None)(self.grab()), what)
+        while True:  # a host may draw in steps
+            time.sleep(0.3)
+            image = self.grab()
+            if image == last:
+                return image
+            last = image
+
+    def item_centre(self):
+        x, y, width, height = self.changed(self.bare, self.idle)
+        return x + width // 2, y + height // 2
+
+    def click_item(self):
+        x, y = self.item_centre()
+        subprocess.run(['xdotool', 'mousemove', str(x), str(y), 'click', '1'], env=self.env, check=True)
+
+    def glowmere(self, *arguments):
+        return subprocess.run([GLOWMERE, *arguments], env=self.env, capture_output=True, text=True, timeout=30)
+
+    def panels(self):
+        '''The program's managed windows that are mapped, each with its root geometry.'''
+        clients = self.root.get_full_property(self.atom('_NET_CLIENT_LIST'), Xatom.WINDOW)
+        found = []
+        for window in (self.x.create_resource_object('window', id) for id in (clients.value if clients else [])):
+            try:
+                pid = window.get_full_property(self.atom('_NET_WM_PID'), Xatom.CARDINAL)
+                if not pid or pid.value[0] != self.program.pid or \
+                        window.get_attributes().map_state != X.IsViewable:
+                    continue
+                geometry = window.get_geometry()
+                origin = self.root.translate_coords(window, 0, 0)
+                found.append((window, (origin.x, origin.y, geometry.width, geometry.height)))
+            except Exception:  # gone meanwhile
+                continue
+        return found
+
+    def cardinals(self, window, name):
+        value = window.get_full_property(self.atom(name), X.AnyPropertyType)
+        return list(value.value) if value else []
+
+    def open_panel(self):
+        self.click_item()
+        ((window, geometry),) = wait_for(self.panels, 'the panel', timeout=1)
+        return window, geometry
+
+    def test_a_click_opens_the_panel_next_to_the_item_and_a_second_click_and_escape_close_it(self):
+        item_x, item_y = self.item_centre()
+        window, (x, y, width, height) = self.open_panel()
+        self.save('3-panel')
+        self.assertEqual(self.cardinals(window, '_NET_FRAME_EXTENTS'), [0, 0, 0, 0], 'undecorated')
+        states = self.cardinals(window, '_NET_WM_STATE')
+        self.assertIn(self.atom('_NET_WM_STATE_SKIP_TASKBAR'), states, 'in no task list')
+        self.assertLess(width, 500)
+        self.assertLess(height, 600)
+        self.assertTrue(x <= item_x < x + width or x + width == WIDTH, 'under the item, or kept on screen')
+        self.assertTrue(item_y < y < item_y + 40 or item_y - 40 < y + height < item_y, 'just beside the item')
+
+        time.sleep(0.5)  # a second click, not a double click
+        self.click_item()
+        wait_for(lambda: not self.panels(), 'the panel closed by a second click')
+
+        time.sleep(0.5)
+        window, _ = self.open_panel()
+        wait_for(lambda: self.x.get_input_focus().focus.id == window.id, 'the panel focused')
+        subprocess.run(['xdotool', 'key', 'Escape'], env=self.env, check=True)
+        wait_for(lambda: not self.panels(), 'the panel closed by Escape')
+
+    def test_the_drawn_item_changes_for_a_session_and_comes_back_when_it_ends(self):
+        self.assertEqual(self.glowmere('keep-awake', '1').returncode, 0)
+        session = self.settled('the item changed', differs_from=self.idle)
+        self.save('4-session')
+        x, y, width, height = self.changed(self.idle, session)
+        item_x, item_y = self.item_centre()
+        self.assertTrue(x <= item_x < x + width and y <= item_y < y + height, 'the item itself changed')
+        self.assertEqual(self.glowmere('let-sleep').returncode, 0)
+        wait_for(lambda: self.grab() == self.idle, 'the idle item back')
+
+
+@unittest.skipUnless(shutil.which('xfce4-panel') and os.access(XFCONFD, os.X_OK) and shutil.which('openbox'),
+                     'xfce4-panel or openbox is not installed')
+class XfceTest(X11Host, OnPrivateSystemBus):
+    def start_host(self):
+        write(os.path.join(self.env['XDG_CONFIG_HOME'], 'xfce4', 'xfconf', 'xfce-perchannel-xml', 'xfce4-panel.xml'),
+              XFCE_PANEL)
+        self.spawn([XFCONFD])
+        wait_for(lambda: self.session.name_has_owner('org.xfce.Xfconf'), 'xfconfd')
+        self.spawn(['xfce4-panel'])
+        wait_for(lambda: self.session.name_has_owner(WATCHER), "xfce4-panel's notification area")
+
+
+@unittest.skipUnless(shutil.which('lxqt-panel') and shutil.which('openbox'), 'lxqt-panel or openbox is not installed')
+class LxqtTest(X11Host, OnPrivateSystemBus):
+    def start_host(self):
+        write(os.path.join(self.env['XDG_CONFIG_HOME'], 'lxqt', 'panel.conf'), LXQT_PANEL)
+        self.spawn(['lxqt-panel'], env=dict(self.env, XDG_CURRENT_DESKTOP='LXQt'))
+        wait_for(lambda: self.session.name_has_owner(WATCHER), "lxqt-panel's status notifier")
+
+
+@unittest.skipUnless(shutil.which('tint2') and shutil.which('openbox'), 'tint2 or openbox is not installed')
+class Tint2Test(X11Host, OnPrivateSystemBus):
+    def start_host(self):
+        with open('/etc/xdg/tint2/tint2rc', encoding='utf-8') as file:
+            config = file.read()
+        config = '\n'.join('panel_items = TS' if line.startswith('panel_items') else line
+                           for line in config.splitlines())
+        path = os.path.join(self.home.name, 'tint2rc')
+        write(path, config)
+        self.spawn(['tint2', '-c', path])
+        tray = self.atom('_NET_SYSTEM_TRAY_S0')
+        wait_for(lambda: self.x.get_selection_owner(tray) != X.NONE, "tint2's tray")
+        self.assertFalse(self.session.name_has_owner(WATCHER), 'the item is an XEmbed icon here')
+
+
+if __name__ == '__main__':
+    unittest.main()
