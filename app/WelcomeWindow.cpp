@@ -31,14 +31,14 @@ struct Point {
 };
 
 const Point points[] = {
-    {"flame.fill", ColorRole::Orange, "Start from the window or the menu bar",
-     "Choose how long to keep your Mac awake: an hour, a night, or until you stop it. The flame in your menu "
-     "bar shows when it's on."},
+    {"flame.fill", ColorRole::Orange, "Start from the window or the tray",
+     "Choose how long to keep your computer awake: an hour, a night, or until you stop it. The flame in your "
+     "tray shows when it's on."},
     {"thermometer.sun.fill", ColorRole::Red, "Heat guard watches the temperature",
-     "If your Mac runs hot, Glowmere lets the screen sleep first. If it gets critically hot, it lets the Mac "
-     "sleep so it can cool down, then picks up again."},
+     "If your computer runs hot, Glowmere lets the screen sleep first. If it gets critically hot, it lets the "
+     "computer sleep so it can cool down, then picks up again."},
     {"laptopcomputer", ColorRole::Blue, "Keep the lid open",
-     "On battery, closing the lid always puts a MacBook to sleep. No app can safely prevent that."},
+     "On battery, closing the lid usually puts a laptop to sleep. No app can safely prevent that."},
 };
 
 QWidget* pointRow(const Point& point, QWidget* parent) {
@@ -88,7 +88,7 @@ QDialog* makeWindow(const std::function<void()>& onDone) {
     title->setFont(Typography::font(TextStyle::Title2, QFont::DemiBold));
     titles->addWidget(title);
     titles->addWidget(
-        secondaryText(QStringLiteral("Keeps your Mac awake, and backs off before it overheats."), window));
+        secondaryText(QStringLiteral("Keeps your computer awake, and backs off before it overheats."), window));
     header->addLayout(titles, 1);
     column->addLayout(header);
 

@@ -101,11 +101,11 @@ TEST(SettingsWindow, PresenceIsStoredAndAppliedAndDockOnlyDisablesTheTimeSwitch)
     SettingsFixture f;
     auto window = f.open();
     auto* presence = f.control<QComboBox>(*window, "Show Glowmere in");
-    auto* time = f.control<QCheckBox>(*window, "Show time left in the menu bar");
+    auto* time = f.control<QCheckBox>(*window, "Show time left in the tray");
     QStringList items;
     for (int i = 0; i < presence->count(); ++i)
         items << presence->itemText(i);
-    EXPECT_EQ(items, (QStringList{"Dock and menu bar", "Menu bar only", "Dock only"}));
+    EXPECT_EQ(items, (QStringList{"Taskbar and tray", "Tray only", "Taskbar only"}));
     EXPECT_TRUE(time->isEnabled());
     EXPECT_TRUE(time->isChecked());
 
@@ -242,18 +242,18 @@ TEST(SettingsWindow, HeatGuardTabFollowsTheSensitivityAndIsDisabledWithTheGuardO
     f.controller.setSensitivity(HeatSensitivity::Relaxed);
     auto window = f.open();
     QStringList texts = SettingsFixture::labels(*window);
-    for (const char* text : {"Screen rests at 42°C", "Mac cools down at 47°C", "Picks up again at 38°C",
-                             "Steps in later. Good for desktops or Macs with fans."})
+    for (const char* text : {"Screen rests at 42°C", "Computer cools down at 47°C", "Picks up again at 38°C",
+                             "Steps in later. Good for desktops or laptops with fans."})
         EXPECT_TRUE(texts.contains(text)) << text;
 
     SettingsFixture::button(*window, "Cautious")->click();
     EXPECT_EQ(f.controller.sensitivity(), HeatSensitivity::Cautious);
     texts = SettingsFixture::labels(*window);
-    for (const char* text : {"Screen rests at 38°C", "Mac cools down at 43°C", "Picks up again at 34°C"})
+    for (const char* text : {"Screen rests at 38°C", "Computer cools down at 43°C", "Picks up again at 34°C"})
         EXPECT_TRUE(texts.contains(text)) << text;
     EXPECT_TRUE(SettingsFixture::button(*window, "Cautious")->isChecked());
 
-    auto* guard = f.control<QCheckBox>(*window, "Protect my Mac from overheating");
+    auto* guard = f.control<QCheckBox>(*window, "Protect my computer from overheating");
     EXPECT_TRUE(SettingsFixture::button(*window, "Relaxed")->isEnabled());
     guard->setChecked(false);
     EXPECT_FALSE(f.controller.heatGuard());

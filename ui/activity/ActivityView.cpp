@@ -55,7 +55,7 @@ ActivityView::ActivityView(AwakeController& controller, History& history, QWidge
     savesLayout->setContentsMargins(0, 0, 0, 0);
     savesLayout->setSpacing(10);
     column->addWidget(section(QStringLiteral("Heat saves"),
-                              QStringLiteral("Every time Glowmere stepped in to protect your Mac."),
+                              QStringLiteral("Every time Glowmere stepped in to protect your computer."),
                               m_saves));
     m_temperature = new TemperatureCard(temperatureHours(m_period), controller, history, inner);
     column->addWidget(m_temperature);
@@ -185,7 +185,7 @@ void ActivityView::showSaves(const QList<History::Save>& saves) {
         auto* title = new QLabel(QStringLiteral("No heat saves needed"), content);
         title->setFont(Typography::font(TextStyle::Headline));
         auto* text = new TintLabel(Typography::font(TextStyle::Body), ViewTint::Secondary, content);
-        text->setText(QStringLiteral("Your Mac has stayed cool. Glowmere will step in if it ever runs hot."));
+        text->setText(QStringLiteral("Your computer has stayed cool. Glowmere will step in if it ever runs hot."));
         text->setWordWrap(true);
         texts->addWidget(title);
         texts->addWidget(text);

@@ -78,7 +78,7 @@ QWidget* emptyState(QWidget* parent) {
         new StyledLabel(QStringLiteral("Collecting readings"),
                         Typography::font(TextStyle::Title3, QFont::Bold), ColorRole::PrimaryText, empty);
     auto* description = new StyledLabel(
-        QStringLiteral("Glowmere records your Mac's temperature every few minutes. Check back soon."),
+        QStringLiteral("Glowmere records your computer's temperature every few minutes. Check back soon."),
         TextStyle::Callout, ColorRole::SecondaryText, empty);
     description->setWordWrap(true);
     for (QLabel* label : {static_cast<QLabel*>(title), static_cast<QLabel*>(description)}) {

@@ -29,7 +29,7 @@ std::vector<Choice<double>> durationChoices(double current);
 // "Never", "10%", "20%", "30%", "50%", likewise with an odd stored floor added.
 std::vector<Choice<int>> batteryFloorChoices(int current);
 
-// "Show time left in the menu bar" can be changed only while there is a tray item to show it.
+// "Show time left in the tray" can be changed only while there is a tray item to show it.
 inline bool menuBarTimeEditable(AppPresence presence) {
     return showsTrayItem(presence);
 }

@@ -182,7 +182,7 @@ QWidget* SettingsWindow::generalTab() {
         presences.push_back({label(presence), rawValue(presence)});
     QComboBox* presence = pickerRow(first, QStringLiteral("Show Glowmere in"), presences);
     QCheckBox* atLaunch = switchRow(first, QStringLiteral("Open the window when Glowmere starts"));
-    QCheckBox* menuBarTime = switchRow(first, QStringLiteral("Show time left in the menu bar"));
+    QCheckBox* menuBarTime = switchRow(first, QStringLiteral("Show time left in the tray"));
     connect(presence, &QComboBox::currentIndexChanged, this, [this, presence] {
         const auto chosen = appPresenceFromRaw(presence->currentData().toString());
         if (!chosen)
@@ -236,8 +236,8 @@ QWidget* SettingsWindow::generalTab() {
     commands->setAccessibleName(QStringLiteral("Show Commands"));
     tab->layout()->addWidget(second);
     QString footer =
-        QStringLiteral("With the screen setting off, your display can sleep while your Mac stays awake. "
-                       "The battery limit stops a session before your Mac runs flat.");
+        QStringLiteral("With the screen setting off, your display can sleep while your computer stays awake. "
+                       "The battery limit stops a session before your computer runs flat.");
     if (!m_hooks.canHoldShortcut)
         footer += QStringLiteral("\n\n") + noGlobalKeyFooter();
     addFooter(tab, footer);
@@ -271,11 +271,11 @@ QWidget* SettingsWindow::generalTab() {
 QWidget* SettingsWindow::heatTab() {
     QWidget* tab = page(this);
     auto* first = new Section(tab);
-    QCheckBox* guard = switchRow(first, QStringLiteral("Protect my Mac from overheating"));
+    QCheckBox* guard = switchRow(first, QStringLiteral("Protect my computer from overheating"));
     connect(guard, &QCheckBox::toggled, this, [this](bool on) { m_controller.setHeatGuard(on); });
     tab->layout()->addWidget(first);
     addFooter(
-        tab, QStringLiteral("Recommended. Glowmere backs off in stages when your Mac runs hot, then picks up "
+        tab, QStringLiteral("Recommended. Glowmere backs off in stages when your computer runs hot, then picks up "
                             "again once it cools."));
 
     auto* header = new QLabel(QStringLiteral("Sensitivity"), tab);
