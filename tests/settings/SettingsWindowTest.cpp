@@ -63,8 +63,8 @@ struct SettingsFixture : FakePorts {
             texts << label->text();
         return texts;
     }
-    static QPushButton* button(QWidget& window, const QString& text) {
-        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+    static QAbstractButton* button(QWidget& window, const QString& text) {
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
             if (button->text() == text)
                 return button;
         }
