@@ -147,6 +147,11 @@ MenuPanel::MenuPanel(AwakeController& controller, History& history, QWidget* par
     refreshTotal();
 }
 
+QSize MenuPanel::sizeHint() const {
+    const QSize hint = QWidget::sizeHint();
+    return {width(), hasHeightForWidth() ? std::max(hint.height(), heightForWidth(width())) : hint.height()};
+}
+
 QWidget* MenuPanel::buildHeader() {
     auto* header = new QWidget(this);
     auto* outer = column(header, 0);
@@ -161,7 +166,12 @@ QWidget* MenuPanel::buildHeader() {
     m_eyebrow->setEyebrowStyle(0.5);
     m_bigLine = new NumericText(header);
     m_bigLine->setFont(roundedDigits(26, QFont::DemiBold));
+    // A headline too long for the room beside the flame steps down in size rather than being cut.
+    m_bigLine->setMinimumScaleFactor(0.6);
     m_detail = new TintLabel(Typography::font(TextStyle::Callout), ViewTint::Secondary, header);
+    // Large text or a wide font wraps these lines rather than cutting them.
+    m_eyebrow->setWordWrap(true);
+    m_detail->setWordWrap(true);
     texts->addWidget(m_eyebrow);
     texts->addWidget(m_bigLine);
     texts->addWidget(m_detail);
