@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -58,7 +59,8 @@ struct SessionRow {
 };
 SessionRow sessionRow(const History::Session& session, int position, const QDateTime& now);
 
-// "Fri, Mar 14, 9:30 AM" in the user's locale.
-QString startedText(const QDateTime& start);
+// The start in the locale's order of fields, without the year: "Fri, Mar 14, 9:30 AM" in American
+// English, "Fri, 14 Mar, 09:30" in British English.
+QString startedText(const QDateTime& start, const QLocale& locale = QLocale());
 
 } // namespace ActivityPresentation
