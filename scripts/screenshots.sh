@@ -32,5 +32,12 @@ cmake --build build-tests --target glowmere_screenshots
 
 # A full run starts from an empty folder so no stale picture survives.
 [ $# -gt 0 ] || rm -rf "$out"
-QT_QPA_PLATFORM=offscreen QT_FONT_DPI="${dpi:-96}" \
+mkdir -p "$out"
+# An offscreen screen of that font dpi whose pixels are not scaled: texts grow, layouts keep their
+# sizes, as where a desktop's text scaling reaches the program.
+screen="$out/offscreen-screen.json"
+printf '{"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920, "height": 1200, "logicalDpi": %s, "logicalBaseDpi": %s, "dpr": 1}]}\n' \
+    "${dpi:-96}" "${dpi:-96}" >"$screen"
+QT_QPA_PLATFORM="offscreen:configfile=$PWD/$screen" \
     build-tests/tools/screenshots/glowmere_screenshots --out "$out" "${options[@]}" "$@"
+rm -f "$screen"
