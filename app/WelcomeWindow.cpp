@@ -1,6 +1,7 @@
 #include "WelcomeWindow.h"
 
 #include "AppIcon.h"
+#include "Controls.h"
 #include "InterfaceSettings.h"
 #include "SettingsStore.h"
 #include "StyledLabel.h"
@@ -22,6 +23,11 @@ QLabel* secondaryText(const QString& text, QWidget* parent) {
     label->setWordWrap(true);
     return label;
 }
+
+// The window's texts, in one place.
+const char* const windowTitle = "Welcome to Glowmere";
+const char* const subtitle = "Keeps your computer awake, and backs off before it overheats.";
+const char* const getStartedTitle = "Get Started";
 
 struct Point {
     const char* symbol;
@@ -67,7 +73,7 @@ QDialog* makeWindow(const std::function<void()>& onDone) {
     auto* window = new QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                             Qt::WindowCloseButtonHint);
     window->setObjectName(QStringLiteral("welcome"));
-    window->setWindowTitle(QStringLiteral("Welcome to Glowmere"));
+    window->setWindowTitle(QString::fromUtf8(windowTitle));
     window->setWindowIcon(appIcon());
 
     auto* column = new QVBoxLayout(window);
@@ -84,11 +90,11 @@ QDialog* makeWindow(const std::function<void()>& onDone) {
     header->addWidget(icon, 0, Qt::AlignVCenter);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    auto* title = new QLabel(QStringLiteral("Welcome to Glowmere"), window);
+    auto* title = new QLabel(QString::fromUtf8(windowTitle), window);
     title->setFont(Typography::font(TextStyle::Title2, QFont::DemiBold));
     titles->addWidget(title);
     titles->addWidget(
-        secondaryText(QStringLiteral("Keeps your computer awake, and backs off before it overheats."), window));
+        secondaryText(QString::fromUtf8(subtitle), window));
     header->addLayout(titles, 1);
     column->addLayout(header);
 
@@ -100,10 +106,8 @@ QDialog* makeWindow(const std::function<void()>& onDone) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* getStarted = new QPushButton(QStringLiteral("Get Started"), window);
+    auto* getStarted = new PillButton(QString::fromUtf8(getStartedTitle), QString(), true, 88, window);
     getStarted->setDefault(true);
-    getStarted->setMinimumHeight(32);
-    getStarted->setMinimumWidth(120);
     QObject::connect(getStarted, &QPushButton::clicked, window, onDone);
     buttons->addWidget(getStarted);
     column->addLayout(buttons);
