@@ -83,8 +83,11 @@ QDialog* makeWindow(const std::function<void()>& onDone) {
     auto* header = new QHBoxLayout;
     header->setSpacing(14);
     auto* icon = new QLabel(window);
-    icon->setPixmap(QPixmap::fromImage(appIconImage(64 * 2))
-                        .scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Drawn for the screen's pixels, so that it stays sharp at 2x.
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    QPixmap picture = QPixmap::fromImage(appIconImage(qRound(64 * ratio)));
+    picture.setDevicePixelRatio(ratio);
+    icon->setPixmap(picture);
     icon->setFixedSize(64, 64);
     icon->setAccessibleName(QStringLiteral("Glowmere"));
     header->addWidget(icon, 0, Qt::AlignVCenter);
