@@ -296,3 +296,19 @@ TEST(SettingsRules, ChoicesKeepAnOddStoredValue) {
     EXPECT_EQ(floors[4], (Choice<int>{"50%", 50}));
     EXPECT_EQ(batteryFloorChoices(15).back(), (Choice<int>{"15%", 15}));
 }
+
+// The offscreen screen is 800x600: a window first shown there is held to two thirds of its
+// height, as on a small laptop screen, yet no row may be squeezed.
+TEST(SettingsWindow, OpensAsTallAsItsWrappedTextsNeedOnASmallScreen) {
+    SettingsFixture f;
+    f.canHold = false; // the longest page: the footer says why there is no global key
+    auto window = f.open();
+    window->show();
+    QApplication::processEvents();
+    EXPECT_GE(window->height(), window->heightForWidth(window->width()));
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        }
+    }
+}

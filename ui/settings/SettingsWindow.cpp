@@ -152,6 +152,13 @@ QSize SettingsWindow::sizeHint() const {
     return {width(), hasHeightForWidth() ? std::max(hint.height(), heightForWidth(width())) : hint.height()};
 }
 
+void SettingsWindow::showEvent(QShowEvent* event) {
+    // A window is first sized to at most two thirds of the screen, which on a small laptop screen
+    // would squeeze the rows together; the wrapped texts' height is the least it may have.
+    setMinimumHeight(heightForWidth(width()));
+    QWidget::showEvent(event);
+}
+
 void SettingsWindow::changeEvent(QEvent* event) {
     if (Theme::isSchemeChange(event))
         applyScheme();
