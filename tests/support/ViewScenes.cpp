@@ -273,7 +273,7 @@ void commands(const ViewScenes::Visitor& visit) {
         if (button->accessibleName() == QLatin1String("Show Commands"))
             button->click();
     if (auto* dialog = s.window->findChild<QDialog*>()) {
-        layOut(*dialog);
+        layOut(*dialog, dialog->size());
         visit("commands", *dialog);
     }
 }

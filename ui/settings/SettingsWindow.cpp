@@ -13,6 +13,7 @@
 #include "Symbols.h"
 #include "Theme.h"
 #include "Typography.h"
+#include "WrappedHeight.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,10 +23,13 @@
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -145,18 +149,12 @@ SettingsWindow::SettingsWindow(AwakeController& controller, SettingsStore& setti
     });
     layout->addWidget(m_tabs);
     setFixedWidth(520);
+    keepWrappedHeight(this);
 }
 
 QSize SettingsWindow::sizeHint() const {
     const QSize hint = QWidget::sizeHint();
     return {width(), hasHeightForWidth() ? std::max(hint.height(), heightForWidth(width())) : hint.height()};
-}
-
-void SettingsWindow::showEvent(QShowEvent* event) {
-    // A window is first sized to at most two thirds of the screen, which on a small laptop screen
-    // would squeeze the rows together; the wrapped texts' height is the least it may have.
-    setMinimumHeight(heightForWidth(width()));
-    QWidget::showEvent(event);
 }
 
 void SettingsWindow::changeEvent(QEvent* event) {
@@ -346,8 +344,16 @@ void SettingsWindow::showCommands() {
     auto* dialog = new QDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(SettingsText::automation);
-    auto* layout = new QVBoxLayout(dialog);
-    layout->setContentsMargins(20, 20, 20, 20);
+    auto* outer = new QVBoxLayout(dialog);
+    outer->setContentsMargins(0, 0, 0, 20);
+    // The list scrolls where large text makes it taller than the screen has room for.
+    auto* scroll = new QScrollArea(dialog);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* list = new QWidget(scroll);
+    auto* layout = new QVBoxLayout(list);
+    layout->setContentsMargins(20, 20, 20, 8);
     layout->setSpacing(6);
     const AutomationCommands commands = automationCommands();
     const std::pair<QString, const std::vector<AutomationCommand>*> groups[] = {
@@ -355,19 +361,19 @@ void SettingsWindow::showCommands() {
         {SettingsText::linksGroup, &commands.urls},
         {SettingsText::busGroup, &commands.bus}};
     for (const auto& [title, entries] : groups) {
-        auto* header = new QLabel(title, dialog);
+        auto* header = new QLabel(title, list);
         header->setFont(Typography::font(TextStyle::Headline));
         layout->addWidget(header);
         for (const AutomationCommand& command : *entries) {
             auto* row = new QGridLayout;
             row->setHorizontalSpacing(10);
-            auto* text = new QLabel(command.text, dialog);
+            auto* text = new QLabel(command.text, list);
             text->setWordWrap(true);
             text->setTextInteractionFlags(Qt::TextSelectableByMouse);
             text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
             row->addWidget(text, 0, 0);
-            row->addWidget(secondary(command.meaning, dialog, TextStyle::Caption), 1, 0);
-            auto* copy = new PillButton(SettingsText::copy, QString(), false, 0, dialog);
+            row->addWidget(secondary(command.meaning, list, TextStyle::Caption), 1, 0);
+            auto* copy = new PillButton(SettingsText::copy, QString(), false, 0, list);
             copy->setFixedHeight(28);
             copy->setAccessibleName(SettingsText::copy + QLatin1Char(' ') + command.text);
             connect(copy, &QPushButton::clicked, dialog,
@@ -378,10 +384,21 @@ void SettingsWindow::showCommands() {
         }
         layout->addSpacing(8);
     }
+    scroll->setWidget(list);
+    outer->addWidget(scroll, 1);
     auto* close = new PillButton(SettingsText::done, QString(), true, 0, dialog);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
-    layout->addWidget(close, 0, Qt::AlignRight);
-    dialog->setMinimumWidth(520);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(20, 0, 20, 0);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    outer->addLayout(buttons);
+    dialog->setFixedWidth(560);
+    // As tall as the whole list where the screen has room for it.
+    const QScreen* screen = this->screen();
+    const int room = screen ? screen->availableGeometry().height() * 4 / 5 : 600;
+    const int wanted = list->heightForWidth(560) + close->sizeHint().height() + 20 + outer->spacing();
+    dialog->resize(560, std::min(wanted, room));
     dialog->show();
 }

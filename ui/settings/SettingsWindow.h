@@ -42,7 +42,6 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     // The tab icons, again on a light/dark switch.
