@@ -26,16 +26,17 @@ QImage draw(const QString& symbol, int size) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // The shape fills the slot as the desktop's own icons do, its rim reaching the edge.
     const qreal rim = qMax(1.0, size / 24.0);
     const QRectF box = QRectF(0, 0, size, size).adjusted(rim, rim, -rim, -rim);
     const QColor rimColour(0, 0, 0, 170);
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
             if (dx || dy)
-                Symbols::draw(painter, box.translated(dx * rim, dy * rim), symbol, rimColour);
+                Symbols::drawFilling(painter, box.translated(dx * rim, dy * rim), symbol, rimColour);
         }
     }
-    Symbols::draw(painter, box, symbol, tint(symbol));
+    Symbols::drawFilling(painter, box, symbol, tint(symbol));
     return image;
 }
 

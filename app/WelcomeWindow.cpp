@@ -1,6 +1,7 @@
 #include "WelcomeWindow.h"
 
 #include "AppIcon.h"
+#include "Controls.h"
 #include "InterfaceSettings.h"
 #include "SettingsStore.h"
 #include "StyledLabel.h"
@@ -23,6 +24,11 @@ QLabel* secondaryText(const QString& text, QWidget* parent) {
     return label;
 }
 
+// The window's texts, in one place.
+const char* const windowTitle = "Welcome to Glowmere";
+const char* const subtitle = "Keeps your computer awake, and backs off before it overheats.";
+const char* const getStartedTitle = "Get Started";
+
 struct Point {
     const char* symbol;
     ColorRole colour;
@@ -31,14 +37,14 @@ struct Point {
 };
 
 const Point points[] = {
-    {"flame.fill", ColorRole::Orange, "Start from the window or the menu bar",
-     "Choose how long to keep your Mac awake: an hour, a night, or until you stop it. The flame in your menu "
-     "bar shows when it's on."},
+    {"flame.fill", ColorRole::Orange, "Start from the window or the tray",
+     "Choose how long to keep your computer awake: an hour, a night, or until you stop it. The flame in your "
+     "tray shows when it's on."},
     {"thermometer.sun.fill", ColorRole::Red, "Heat guard watches the temperature",
-     "If your Mac runs hot, Glowmere lets the screen sleep first. If it gets critically hot, it lets the Mac "
-     "sleep so it can cool down, then picks up again."},
+     "If your computer runs hot, Glowmere lets the screen sleep first. If it gets critically hot, it lets the "
+     "computer sleep so it can cool down, then picks up again."},
     {"laptopcomputer", ColorRole::Blue, "Keep the lid open",
-     "On battery, closing the lid always puts a MacBook to sleep. No app can safely prevent that."},
+     "On battery, closing the lid usually puts a laptop to sleep. No app can safely prevent that."},
 };
 
 QWidget* pointRow(const Point& point, QWidget* parent) {
@@ -67,7 +73,7 @@ QDialog* makeWindow(const std::function<void()>& onDone) {
     auto* window = new QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                             Qt::WindowCloseButtonHint);
     window->setObjectName(QStringLiteral("welcome"));
-    window->setWindowTitle(QStringLiteral("Welcome to Glowmere"));
+    window->setWindowTitle(QString::fromUtf8(windowTitle));
     window->setWindowIcon(appIcon());
 
     auto* column = new QVBoxLayout(window);
@@ -77,18 +83,21 @@ QDialog* makeWindow(const std::function<void()>& onDone) {
     auto* header = new QHBoxLayout;
     header->setSpacing(14);
     auto* icon = new QLabel(window);
-    icon->setPixmap(QPixmap::fromImage(appIconImage(64 * 2))
-                        .scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Drawn for the screen's pixels, so that it stays sharp at 2x.
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    QPixmap picture = QPixmap::fromImage(appIconImage(qRound(64 * ratio)));
+    picture.setDevicePixelRatio(ratio);
+    icon->setPixmap(picture);
     icon->setFixedSize(64, 64);
     icon->setAccessibleName(QStringLiteral("Glowmere"));
     header->addWidget(icon, 0, Qt::AlignVCenter);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    auto* title = new QLabel(QStringLiteral("Welcome to Glowmere"), window);
+    auto* title = new QLabel(QString::fromUtf8(windowTitle), window);
     title->setFont(Typography::font(TextStyle::Title2, QFont::DemiBold));
     titles->addWidget(title);
     titles->addWidget(
-        secondaryText(QStringLiteral("Keeps your Mac awake, and backs off before it overheats."), window));
+        secondaryText(QString::fromUtf8(subtitle), window));
     header->addLayout(titles, 1);
     column->addLayout(header);
 
@@ -100,10 +109,8 @@ QDialog* makeWindow(const std::function<void()>& onDone) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* getStarted = new QPushButton(QStringLiteral("Get Started"), window);
+    auto* getStarted = new PillButton(QString::fromUtf8(getStartedTitle), QString(), true, 88, window);
     getStarted->setDefault(true);
-    getStarted->setMinimumHeight(32);
-    getStarted->setMinimumWidth(120);
     QObject::connect(getStarted, &QPushButton::clicked, window, onDone);
     buttons->addWidget(getStarted);
     column->addLayout(buttons);

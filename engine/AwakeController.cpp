@@ -348,7 +348,7 @@ void AwakeController::tick() {
     if (m_isActive && m_endDate && *m_endDate <= now()) {
         const QString length = m_startDate ? Format::duration(secondsBetween(*m_startDate, *m_endDate)) : QString();
         stop(QStringLiteral("timeUp"));
-        m_notifier.post(QStringLiteral("Your Mac can sleep again"),
+        m_notifier.post(QStringLiteral("Your computer can sleep again"),
                         QStringLiteral("Glowmere's %1 session has ended.").arg(length));
         return;
     }
@@ -357,7 +357,7 @@ void AwakeController::tick() {
         const int percent = *m_reading.batteryPercent;
         stop(QStringLiteral("low battery"));
         m_notifier.post(QStringLiteral("Battery low, so Glowmere stopped"),
-                        QStringLiteral("Your battery reached %1%. Glowmere let your Mac sleep normally to save power.")
+                        QStringLiteral("Your battery reached %1%. Glowmere let your computer sleep normally to save power.")
                             .arg(percent));
         return;
     }
@@ -389,18 +389,18 @@ void AwakeController::updateHeatBackoff() {
     m_ports.record.event(QStringLiteral("heat guard: %1 -> %2").arg(rawValue(previous), rawValue(next)));
     switch (next) {
     case HeatBackoff::Screen:
-        m_notifier.post(QStringLiteral("Your Mac is running warm"),
-                        QStringLiteral("Glowmere is letting the screen rest%1. Your Mac stays awake.")
+        m_notifier.post(QStringLiteral("Your computer is running warm"),
+                        QStringLiteral("Glowmere is letting the screen rest%1. Your computer stays awake.")
                             .arg(tempSuffix(m_reading)));
         break;
     case HeatBackoff::All:
-        m_notifier.post(QStringLiteral("Letting your Mac cool down"),
-                        QStringLiteral("Your Mac got too hot%1. Glowmere let it sleep and will pick up again once it cools.")
+        m_notifier.post(QStringLiteral("Letting your computer cool down"),
+                        QStringLiteral("Your computer got too hot%1. Glowmere let it sleep and will pick up again once it cools.")
                             .arg(tempSuffix(m_reading)));
         break;
     case HeatBackoff::None:
         m_notifier.post(QStringLiteral("Back to normal"),
-                        QStringLiteral("Your Mac has cooled down. Glowmere is keeping it awake again."));
+                        QStringLiteral("Your computer has cooled down. Glowmere is keeping it awake again."));
         break;
     }
 }

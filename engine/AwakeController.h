@@ -23,7 +23,7 @@ class AwakeController : public QObject {
     Q_OBJECT
 
 public:
-    static inline const QString assertionName = QStringLiteral("Glowmere is keeping your Mac awake");
+    static inline const QString assertionName = QStringLiteral("Glowmere is keeping your computer awake");
 
     AwakeController(SettingsStore& settings, EnginePorts ports, QObject* parent = nullptr);
     ~AwakeController() override;

@@ -25,7 +25,7 @@ QString whatHappened(const History::Save& save) {
     const QString whileCharging =
         save.charging.value_or(false) ? QStringLiteral(" while charging") : QString();
 
-    QString text = QStringLiteral("Your Mac");
+    QString text = QStringLiteral("Your computer");
     if (heat) {
         text +=
             *heat == u"critical" ? QStringLiteral(" hit critical heat") : QStringLiteral(" hit high heat");
@@ -48,7 +48,7 @@ QString whatGlowmereDid(const History::Save& save) {
     const double seconds = std::max(60.0, static_cast<double>(save.start.msecsTo(*save.end)) / 1000.0);
     const QString duration = Format::duration(seconds);
     return cooledDown ? QStringLiteral("Glowmere let it sleep for %1, then picked up again.").arg(duration)
-                      : QStringLiteral("Glowmere let the screen rest for %1 while keeping your Mac awake.")
+                      : QStringLiteral("Glowmere let the screen rest for %1 while keeping your computer awake.")
                             .arg(duration);
 }
 

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-charts-dev libqt6opengl6-dev
-    libxcb1-dev libxcb-keysyms1-dev fonts-dejavu-core
+    libxcb1-dev libxcb-keysyms1-dev fonts-dejavu-core fonts-cantarell fonts-noto-core
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     dbus dbus-x11 python3-dbusmock python3-gi umockdev gir1.2-umockdev-1.0

@@ -212,9 +212,9 @@ TEST(Presence, RawValuesLabelsAndWhatEachShows) {
         bool tray;
         bool taskbar;
     };
-    const Row rows[] = {{AppPresence::Both, "both", "Dock and menu bar", true, true},
-                        {AppPresence::MenuBarOnly, "menuBarOnly", "Menu bar only", true, false},
-                        {AppPresence::DockOnly, "dockOnly", "Dock only", false, true}};
+    const Row rows[] = {{AppPresence::Both, "both", "Taskbar and tray", true, true},
+                        {AppPresence::MenuBarOnly, "menuBarOnly", "Tray only", true, false},
+                        {AppPresence::DockOnly, "dockOnly", "Taskbar only", false, true}};
     for (const Row& row : rows) {
         EXPECT_EQ(rawValue(row.presence), row.raw);
         EXPECT_EQ(appPresenceFromRaw(row.raw), row.presence);

@@ -24,7 +24,7 @@ from harness import (BUS_NAME, OnPrivateSystemBus, owner_pid, spawn_desktop_mock
 
 GLOWMERE = os.environ['GLOWMERE']
 OBJECT_PATH = '/org/glowmere/Glowmere'
-REASON = 'Glowmere is keeping your Mac awake'
+REASON = 'Glowmere is keeping your computer awake'
 MOCK_IFACE = 'org.freedesktop.DBus.Mock'
 
 
@@ -153,8 +153,8 @@ class GlowmereTest(OnPrivateSystemBus):
 
         wait_for(lambda: 'heat guard: none -> screen' in self.events(), 'the heat guard line')
         self.assertEqual(self.events()[-2:], ['heat guard: none -> screen', 'level: systemOnly'])
-        wait_for(lambda: ('Glowmere', 0, 'Your Mac is running warm',
-                          'Glowmere is letting the screen rest (42°C). Your Mac stays awake.') in self.notifications(),
+        wait_for(lambda: ('Glowmere', 0, 'Your computer is running warm',
+                          'Glowmere is letting the screen rest (42°C). Your computer stays awake.') in self.notifications(),
                  'the warm notification')
         wait_for(lambda: self.screensaver_inhibitors() == [], 'the display inhibitor to be released')
         self.assertEqual(self.logind_inhibitors(), [('idle', 'Glowmere', REASON, 'block')])

@@ -41,8 +41,8 @@ class MainWindowTest(GlowmereTest):
         app = wait_for(self.application, 'Glowmere in the accessibility tree', timeout=30)
         window = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, 'Glowmere'), 'the main window')
 
-        wait_for(lambda: find(window, pyatspi.ROLE_LABEL, 'Your Mac sleeps normally'), 'the eyebrow')
-        self.assertIsNotNone(find(window, pyatspi.ROLE_LABEL, 'Choose how long to keep your Mac awake.'))
+        wait_for(lambda: find(window, pyatspi.ROLE_LABEL, 'Your computer sleeps normally'), 'the eyebrow')
+        self.assertIsNotNone(find(window, pyatspi.ROLE_LABEL, 'Choose how long to keep your computer awake.'))
         self.assertTrue(pyatspi.findDescendant(window, lambda node: node.name == 'Resting'), 'the big line')
         self.assertIsNotNone(find(window, pyatspi.ROLE_LABEL, 'What Glowmere has done for you'))
         for segment in ('1h', '2h', '4h', '8h', '12h', '∞'):
@@ -56,7 +56,7 @@ class MainWindowTest(GlowmereTest):
         self.assertIn(self.status()['minutesLeft'], (479, 480), 'the default of 8 hours')
         wait_for(lambda: find(window, pyatspi.ROLE_PUSH_BUTTON, 'Stop'), 'the Stop button')
         self.assertIsNotNone(find(window, pyatspi.ROLE_PUSH_BUTTON, '1 Hour'))
-        wait_for(lambda: find(window, pyatspi.ROLE_LABEL, 'Keeping your Mac awake'), 'the new eyebrow')
+        wait_for(lambda: find(window, pyatspi.ROLE_LABEL, 'Keeping your computer awake'), 'the new eyebrow')
 
 
 if __name__ == '__main__':

@@ -17,7 +17,7 @@ import dbus
 from harness import BUS_NAME, OnPrivateSystemBus, owner_pid, start_xvfb, wait_for, xdg_env
 
 GLOWMERE = os.environ['GLOWMERE']
-REASON = 'Glowmere is keeping your Mac awake'
+REASON = 'Glowmere is keeping your computer awake'
 MATE = 'org.mate.ScreenSaver'
 
 

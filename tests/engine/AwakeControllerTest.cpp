@@ -217,7 +217,7 @@ TEST_F(ControllerTest, TimeUpStopsOnTheNextTickWithNotificationAndNoSample) {
     EXPECT_EQ(record.lines, QStringList({"event time limit reached", "event level: off"}));
     EXPECT_EQ(record.sampleChecks, samples);
     ASSERT_EQ(notifications.posted.size(), 1u);
-    EXPECT_EQ(notifications.posted[0].title, "Your Mac can sleep again");
+    EXPECT_EQ(notifications.posted[0].title, "Your computer can sleep again");
     EXPECT_EQ(notifications.posted[0].body, "Glowmere's 2h session has ended.");
     ticker.fire();
     EXPECT_EQ(record.sampleChecks, samples + 1) << "the next tick samples again";
@@ -245,7 +245,7 @@ TEST_P(BatteryFloorTest, StopsOnlyOnBatteryAtOrBelowTheFloor) {
         ASSERT_EQ(notifications.posted.size(), 1u);
         EXPECT_EQ(notifications.posted[0].title, "Battery low, so Glowmere stopped");
         EXPECT_EQ(notifications.posted[0].body,
-                  QStringLiteral("Your battery reached %1%. Glowmere let your Mac sleep normally to save power.")
+                  QStringLiteral("Your battery reached %1%. Glowmere let your computer sleep normally to save power.")
                       .arg(*param.percent));
     } else {
         EXPECT_TRUE(notifications.posted.empty());
@@ -319,7 +319,7 @@ TEST_F(ControllerTest, ApplyTakesDisplayBeforeSystemAndReleasesInTheSameOrder) {
     EXPECT_EQ(assertions.calls[1], (Call{Call::What::Create, Kind::System, 2}));
     EXPECT_EQ(assertions.calls[2], (Call{Call::What::Release, Kind::Display, 1}));
     EXPECT_EQ(assertions.calls[3], (Call{Call::What::Release, Kind::System, 2}));
-    EXPECT_EQ(assertions.names, QStringList({"Glowmere is keeping your Mac awake", "Glowmere is keeping your Mac awake"}));
+    EXPECT_EQ(assertions.names, QStringList({"Glowmere is keeping your computer awake", "Glowmere is keeping your computer awake"}));
 }
 
 TEST_F(ControllerTest, IdleApplyMakesNoPlatformCallsAndNoLevelLine) {
@@ -428,13 +428,13 @@ TEST_F(ControllerTest, HeatGuardLogsBeforeTheLevelAndNotifiesWithTheTemperature)
     EXPECT_EQ(c.level(), AwakeLevel::ScreenAndSystem);
 
     ASSERT_EQ(notifications.posted.size(), 3u);
-    EXPECT_EQ(notifications.posted[0].title, "Your Mac is running warm");
-    EXPECT_EQ(notifications.posted[0].body, "Glowmere is letting the screen rest (41°C). Your Mac stays awake.");
-    EXPECT_EQ(notifications.posted[1].title, "Letting your Mac cool down");
+    EXPECT_EQ(notifications.posted[0].title, "Your computer is running warm");
+    EXPECT_EQ(notifications.posted[0].body, "Glowmere is letting the screen rest (41°C). Your computer stays awake.");
+    EXPECT_EQ(notifications.posted[1].title, "Letting your computer cool down");
     EXPECT_EQ(notifications.posted[1].body,
-              "Your Mac got too hot (45°C). Glowmere let it sleep and will pick up again once it cools.");
+              "Your computer got too hot (45°C). Glowmere let it sleep and will pick up again once it cools.");
     EXPECT_EQ(notifications.posted[2].title, "Back to normal");
-    EXPECT_EQ(notifications.posted[2].body, "Your Mac has cooled down. Glowmere is keeping it awake again.");
+    EXPECT_EQ(notifications.posted[2].body, "Your computer has cooled down. Glowmere is keeping it awake again.");
 }
 
 TEST_F(ControllerTest, CriticalWithoutTemperatureLeavesTheTemperatureOutOfTheText) {
@@ -447,7 +447,7 @@ TEST_F(ControllerTest, CriticalWithoutTemperatureLeavesTheTemperatureOutOfTheTex
     EXPECT_EQ(c.statusLine(), "Awake (indefinitely) · released everything to cool down · thermal critical");
     ASSERT_EQ(notifications.posted.size(), 1u);
     EXPECT_EQ(notifications.posted[0].body,
-              "Your Mac got too hot. Glowmere let it sleep and will pick up again once it cools.");
+              "Your computer got too hot. Glowmere let it sleep and will pick up again once it cools.");
     EXPECT_EQ(assertions.heldCount(), 0);
 }
 

@@ -35,23 +35,23 @@ INSTANTIATE_TEST_SUITE_P(
     Saves, SaveTextBody,
     testing::Values(
         SaveTextCase{"HotChargingWithTemperature", 2, 43.4, true, Severity::Screen, 720,
-                     "Your Mac hit high heat while charging (battery 43°C, hot heat level). "
-                     "Glowmere let the screen rest for 12m while keeping your Mac awake."},
+                     "Your computer hit high heat while charging (battery 43°C, hot heat level). "
+                     "Glowmere let the screen rest for 12m while keeping your computer awake."},
         SaveTextCase{"CriticalAloneOpenCoolDown", 3, std::nullopt, std::nullopt, Severity::CooledDown,
-                     std::nullopt, "Your Mac hit critical heat. Glowmere is letting it sleep to cool off."},
+                     std::nullopt, "Your computer hit critical heat. Glowmere is letting it sleep to cool off."},
         SaveTextCase{"CriticalWithEverything", 3, 45.2, true, Severity::CooledDown, 5400,
-                     "Your Mac hit critical heat while charging (battery 45°C, critical heat level). "
+                     "Your computer hit critical heat while charging (battery 45°C, critical heat level). "
                      "Glowmere let it sleep for 1h 30m, then picked up again."},
         SaveTextCase{"BeyondCriticalIsUnknown", 4, 39.4, false, Severity::Screen, 7500,
-                     "Your Mac hit high heat (battery 39°C, unknown heat level). "
-                     "Glowmere let the screen rest for 2h 5m while keeping your Mac awake."},
+                     "Your computer hit high heat (battery 39°C, unknown heat level). "
+                     "Glowmere let the screen rest for 2h 5m while keeping your computer awake."},
         SaveTextCase{"WarmGivesNoHeatWord", 1, std::nullopt, std::nullopt, Severity::Screen, std::nullopt,
-                     "Your Mac got hot. Glowmere is letting the screen rest."},
+                     "Your computer got hot. Glowmere is letting the screen rest."},
         SaveTextCase{
             "TemperatureOnlyWhileCharging", std::nullopt, 41.6, true, Severity::CooledDown, 20,
-            "Your Mac reached 42°C while charging. Glowmere let it sleep for 1m, then picked up again."},
+            "Your computer reached 42°C while charging. Glowmere let it sleep for 1m, then picked up again."},
         SaveTextCase{"NothingKnownButCharging", 0, std::nullopt, true, Severity::CooledDown, 3600,
-                     "Your Mac got hot while charging. Glowmere let it sleep for 1h, then picked up again."},
+                     "Your computer got hot while charging. Glowmere let it sleep for 1h, then picked up again."},
         SaveTextCase{"TwentySecondsReadAsAMinute", std::nullopt, std::nullopt, false, Severity::Screen, 20,
-                     "Your Mac got hot. Glowmere let the screen rest for 1m while keeping your Mac awake."}),
+                     "Your computer got hot. Glowmere let the screen rest for 1m while keeping your computer awake."}),
     [](const auto& info) { return std::string(info.param.name); });

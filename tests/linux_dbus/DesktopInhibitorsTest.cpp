@@ -17,7 +17,7 @@ namespace {
 using Kind = PowerAssertions::Kind;
 using Id = PowerAssertions::Id;
 
-const QString reason = QStringLiteral("Glowmere is keeping your Mac awake");
+const QString reason = QStringLiteral("Glowmere is keeping your computer awake");
 constexpr int settleMs = 5000;
 // Short, so that a slow mock is slower than it without making the tests slow.
 constexpr std::chrono::milliseconds answerTimeout(300);

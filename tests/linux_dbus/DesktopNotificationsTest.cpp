@@ -12,9 +12,9 @@ TEST(DesktopNotificationsTest, EveryPostReachesTheServiceAsANewNotification) {
     DBusSandbox bus;
     ASSERT_TRUE(bus.start(Mock::NotificationDaemon));
     DesktopNotifications notifications(bus.session().connection());
-    const QString title = QStringLiteral("Your Mac can sleep again");
+    const QString title = QStringLiteral("Your computer can sleep again");
     const QString body =
-        QStringLiteral("Your Mac got too hot. Glowmere let it sleep and will pick up again once it cools.");
+        QStringLiteral("Your computer got too hot. Glowmere let it sleep and will pick up again once it cools.");
 
     notifications.post(title, body);
     notifications.post(title, body);
@@ -61,7 +61,7 @@ TEST(NoDBus, NotificationsAreDroppedQuietly) {
     DesktopNotifications notifications;
 
     notifications.requestPermission();
-    notifications.post(QStringLiteral("Your Mac can sleep again"), QString());
+    notifications.post(QStringLiteral("Your computer can sleep again"), QString());
 }
 
 } // namespace

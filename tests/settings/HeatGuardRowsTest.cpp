@@ -22,24 +22,24 @@ TEST_P(HeatGuardRowsTest, SpellsOutTheThresholds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sensitivities, HeatGuardRowsTest,
-    testing::Values(RowsCase{HeatSensitivity::Relaxed, "Screen rests at 42°C", "Mac cools down at 47°C",
+    testing::Values(RowsCase{HeatSensitivity::Relaxed, "Screen rests at 42°C", "Computer cools down at 47°C",
                              "Picks up again at 38°C",
-                             "Steps in later. Good for desktops or Macs with fans."},
-                    RowsCase{HeatSensitivity::Balanced, "Screen rests at 40°C", "Mac cools down at 45°C",
-                             "Picks up again at 36°C", "Recommended for most MacBooks."},
-                    RowsCase{HeatSensitivity::Cautious, "Screen rests at 38°C", "Mac cools down at 43°C",
+                             "Steps in later. Good for desktops or laptops with fans."},
+                    RowsCase{HeatSensitivity::Balanced, "Screen rests at 40°C", "Computer cools down at 45°C",
+                             "Picks up again at 36°C", "Recommended for most laptops."},
+                    RowsCase{HeatSensitivity::Cautious, "Screen rests at 38°C", "Computer cools down at 43°C",
                              "Picks up again at 34°C",
-                             "Steps in early. Best for fanless MacBook Airs or warm rooms."}));
+                             "Steps in early. Best for fanless laptops or warm rooms."}));
 
 TEST(HeatGuardRows, SymbolsColoursAndSecondLines) {
     const auto rows = heatStepRows(HeatSensitivity::Balanced);
     EXPECT_EQ(rows[0].symbol, "moon.haze");
     EXPECT_EQ(rows[0].colour, "orange");
-    EXPECT_EQ(rows[0].detail, "or when macOS reports a high heat level. Your Mac stays awake.");
+    EXPECT_EQ(rows[0].detail, "or when the system reports a high heat level. Your computer stays awake.");
     EXPECT_EQ(rows[1].symbol, "snowflake");
     EXPECT_EQ(rows[1].colour, "cyan");
-    EXPECT_EQ(rows[1].detail, "or a critical heat level. Glowmere lets your Mac sleep.");
+    EXPECT_EQ(rows[1].detail, "or a critical heat level. Glowmere lets your computer sleep.");
     EXPECT_EQ(rows[2].symbol, "flame");
     EXPECT_EQ(rows[2].colour, "green");
-    EXPECT_EQ(rows[2].detail, "once your Mac is back to a comfortable temperature.");
+    EXPECT_EQ(rows[2].detail, "once your computer is back to a comfortable temperature.");
 }

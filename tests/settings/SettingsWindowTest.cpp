@@ -67,8 +67,8 @@ struct SettingsFixture : FakePorts {
             texts << label->text();
         return texts;
     }
-    static QPushButton* button(QWidget& window, const QString& text) {
-        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+    static QAbstractButton* button(QWidget& window, const QString& text) {
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
             if (button->text() == text)
                 return button;
         }
@@ -106,11 +106,11 @@ TEST(SettingsWindow, PresenceIsStoredAndAppliedAndDockOnlyDisablesTheTimeSwitch)
     SettingsFixture f;
     auto window = f.open();
     auto* presence = f.control<QComboBox>(*window, "Show Glowmere in");
-    auto* time = f.control<QCheckBox>(*window, "Show time left in the menu bar");
+    auto* time = f.control<QCheckBox>(*window, "Show time left in the tray");
     QStringList items;
     for (int i = 0; i < presence->count(); ++i)
         items << presence->itemText(i);
-    EXPECT_EQ(items, (QStringList{"Dock and menu bar", "Menu bar only", "Dock only"}));
+    EXPECT_EQ(items, (QStringList{"Taskbar and tray", "Tray only", "Taskbar only"}));
     EXPECT_TRUE(time->isEnabled());
     EXPECT_TRUE(time->isChecked());
 
@@ -270,18 +270,18 @@ TEST(SettingsWindow, HeatGuardTabFollowsTheSensitivityAndIsDisabledWithTheGuardO
     f.controller.setSensitivity(HeatSensitivity::Relaxed);
     auto window = f.open();
     QStringList texts = SettingsFixture::labels(*window);
-    for (const char* text : {"Screen rests at 42°C", "Mac cools down at 47°C", "Picks up again at 38°C",
-                             "Steps in later. Good for desktops or Macs with fans."})
+    for (const char* text : {"Screen rests at 42°C", "Computer cools down at 47°C", "Picks up again at 38°C",
+                             "Steps in later. Good for desktops or laptops with fans."})
         EXPECT_TRUE(texts.contains(text)) << text;
 
     SettingsFixture::button(*window, "Cautious")->click();
     EXPECT_EQ(f.controller.sensitivity(), HeatSensitivity::Cautious);
     texts = SettingsFixture::labels(*window);
-    for (const char* text : {"Screen rests at 38°C", "Mac cools down at 43°C", "Picks up again at 34°C"})
+    for (const char* text : {"Screen rests at 38°C", "Computer cools down at 43°C", "Picks up again at 34°C"})
         EXPECT_TRUE(texts.contains(text)) << text;
     EXPECT_TRUE(SettingsFixture::button(*window, "Cautious")->isChecked());
 
-    auto* guard = f.control<QCheckBox>(*window, "Protect my Mac from overheating");
+    auto* guard = f.control<QCheckBox>(*window, "Protect my computer from overheating");
     EXPECT_TRUE(SettingsFixture::button(*window, "Relaxed")->isEnabled());
     guard->setChecked(false);
     EXPECT_FALSE(f.controller.heatGuard());
@@ -330,4 +330,20 @@ TEST(SettingsRules, ChoicesKeepAnOddStoredValue) {
     EXPECT_EQ(floors.front(), (Choice<int>{"Never", 0}));
     EXPECT_EQ(floors[4], (Choice<int>{"50%", 50}));
     EXPECT_EQ(batteryFloorChoices(15).back(), (Choice<int>{"15%", 15}));
+}
+
+// The offscreen screen is 800x600: a window first shown there is held to two thirds of its
+// height, as on a small laptop screen, yet no row may be squeezed.
+TEST(SettingsWindow, OpensAsTallAsItsWrappedTextsNeedOnASmallScreen) {
+    SettingsFixture f;
+    f.canHold = false; // the longest page: the footer says why there is no global key
+    auto window = f.open();
+    window->show();
+    QApplication::processEvents();
+    EXPECT_GE(window->height(), window->heightForWidth(window->width()));
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        }
+    }
 }

@@ -41,8 +41,8 @@ TEST(WelcomeWindow, ShowsOneWindowWithItsTitleWidthAndPoints) {
     for (QLabel* label : window->findChildren<QLabel*>())
         texts << label->text();
     for (const char* text :
-         {"Welcome to Glowmere", "Keeps your Mac awake, and backs off before it overheats.",
-          "Start from the window or the menu bar", "Heat guard watches the temperature", "Keep the lid open"})
+         {"Welcome to Glowmere", "Keeps your computer awake, and backs off before it overheats.",
+          "Start from the window or the tray", "Heat guard watches the temperature", "Keep the lid open"})
         EXPECT_TRUE(texts.contains(text)) << text;
 
     welcome.show();

@@ -140,3 +140,17 @@ TEST(ActivityPresentation, PeriodsAndTiles) {
     EXPECT_EQ(four[2], (Tile{"3", "Heat saves", "shield.lefthalf.filled", ViewTint::Teal}));
     EXPECT_EQ(four[3], (Tile{"1", "Full cool-downs", "snowflake", ViewTint::Cyan}));
 }
+
+TEST(ActivityPresentation, TheStartFollowsTheLocalesOrderOfFields) {
+    const QDateTime start(QDate(2025, 3, 14), QTime(9, 30), Qt::LocalTime);
+    const struct {
+        QLocale locale;
+        const char* text;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "Fri, Mar 14, 9:30 AM"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "Fri, 14 Mar, 09:30"},
+        {QLocale(QLocale::German, QLocale::Germany), "Fr., 14. März, 09:30"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(startedText(start, c.locale), QString::fromUtf8(c.text)) << c.locale.name().toStdString();
+}

@@ -19,31 +19,31 @@ TEST(OverviewPresentation, HeroFollowsTheSession) {
     const Case cases[] = {
         {"idle with 8 hours by default",
          idle(8),
-         {"Your Mac sleeps normally", ViewTint::Secondary},
+         {"Your computer sleeps normally", ViewTint::Secondary},
          "Resting",
-         "Choose how long to keep your Mac awake.",
+         "Choose how long to keep your computer awake.",
          {false, false, DurationOption::Eight},
          {ViewTint::Orange, 0.06},
          {}},
         {"idle until stopped by default",
          idle(0),
-         {"Your Mac sleeps normally", ViewTint::Secondary},
+         {"Your computer sleeps normally", ViewTint::Secondary},
          "Resting",
-         "Choose how long to keep your Mac awake.",
+         "Choose how long to keep your computer awake.",
          {false, false, DurationOption::Forever},
          {ViewTint::Orange, 0.06},
          {}},
         {"idle with a default no segment stands for",
          idle(2.5),
-         {"Your Mac sleeps normally", ViewTint::Secondary},
+         {"Your computer sleeps normally", ViewTint::Secondary},
          "Resting",
-         "Choose how long to keep your Mac awake.",
+         "Choose how long to keep your computer awake.",
          {false, false, std::nullopt},
          {ViewTint::Orange, 0.06},
          {}},
         {"timed",
          running(2, 1),
-         {"Keeping your Mac awake", ViewTint::Orange},
+         {"Keeping your computer awake", ViewTint::Orange},
          "1:59:00",
          "left · until 11:30 AM",
          {true, true, DurationOption::Eight},
@@ -51,7 +51,7 @@ TEST(OverviewPresentation, HeroFollowsTheSession) {
          {}},
         {"until stopped",
          running(0),
-         {"Keeping your Mac awake", ViewTint::Orange},
+         {"Keeping your computer awake", ViewTint::Orange},
          "Awake",
          "Until you stop it · since 9:30 AM",
          {true, false, DurationOption::Eight},
@@ -67,12 +67,12 @@ TEST(OverviewPresentation, HeroFollowsTheSession) {
          {}},
         {"cooling",
          running(2, 5, AwakeLevel::Cooling, HeatBackoff::All),
-         {"Cooling your Mac down", ViewTint::Cyan},
+         {"Cooling your computer down", ViewTint::Cyan},
          "Cooling",
-         "Picks up again once your Mac cools to 36°C.",
+         "Picks up again once your computer cools to 36°C.",
          {true, true, DurationOption::Eight},
          {ViewTint::Cyan, 0.22},
-         QString("Letting your Mac cool down")},
+         QString("Letting your computer cool down")},
         {"screen resting",
          running(2, 5, AwakeLevel::SystemOnly, HeatBackoff::Screen),
          {"Awake · screen resting to cool off", ViewTint::Yellow},
@@ -80,7 +80,7 @@ TEST(OverviewPresentation, HeroFollowsTheSession) {
          "left · until 11:30 AM",
          {true, true, DurationOption::Eight},
          {ViewTint::Orange, 0.22},
-         QString("Your Mac is running warm")},
+         QString("Your computer is running warm")},
         {"screen may sleep by choice",
          running(0, 0, AwakeLevel::SystemOnly),
          {"Awake · screen may sleep", ViewTint::Orange},
@@ -104,11 +104,11 @@ TEST(OverviewPresentation, HeroFollowsTheSession) {
 
 TEST(OverviewPresentation, BannerTextsNameTheResumeTemperature) {
     EXPECT_EQ(heatBanner(running(2, 5, AwakeLevel::SystemOnly, HeatBackoff::Screen)),
-              (Banner{"thermometer.sun.fill", ViewTint::Orange, "Your Mac is running warm",
-                      "The screen can sleep until your Mac cools to 36°C. Your Mac stays awake."}));
+              (Banner{"thermometer.sun.fill", ViewTint::Orange, "Your computer is running warm",
+                      "The screen can sleep until your computer cools to 36°C. Your computer stays awake."}));
     EXPECT_EQ(heatBanner(running(2, 5, AwakeLevel::Cooling, HeatBackoff::All)),
-              (Banner{"snowflake", ViewTint::Cyan, "Letting your Mac cool down",
-                      "Glowmere released its hold so your Mac can sleep and cool off. It'll pick up again "
+              (Banner{"snowflake", ViewTint::Cyan, "Letting your computer cool down",
+                      "Glowmere released its hold so your computer can sleep and cool off. It'll pick up again "
                       "automatically."}));
 }
 
@@ -145,7 +145,7 @@ TEST(OverviewPresentation, ReadingCards) {
     }
     EXPECT_EQ(heatLevelCard({{}, false, true, {}, {}, ThermalState::Serious}),
               (ReadingCard{"Heat level", "gauge.with.dots.needle.33percent", ViewTint::Orange, "Hot",
-                           "As reported by macOS"}));
+                           "As reported by the system"}));
     EXPECT_EQ(temperatureCard({}, HeatSensitivity::Relaxed).caption, "Guard at 42° and 47°");
 }
 

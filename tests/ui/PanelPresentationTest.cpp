@@ -40,7 +40,7 @@ SessionState lengthOff(double hours, double seconds) {
 }
 
 const HeatNotice coolingNotice{"snowflake", ViewTint::Cyan,
-                               "Too hot. Your Mac can sleep until it cools down."};
+                               "Too hot. Your computer can sleep until it cools down."};
 const HeatNotice warmNotice{"thermometer.sun.fill", ViewTint::Orange,
                             "Running warm. The screen can rest until 36°C."};
 
@@ -270,10 +270,10 @@ TEST(PanelPresentation, TemperatureTintFollowsTheSensitivity) {
 TEST(PanelPresentation, HeatGuardTooltipNamesTheSensitivitysTemperatures) {
     EXPECT_EQ(
         heatGuardTooltip(HeatSensitivity::Balanced),
-        "Rests the screen at 40°C and lets the Mac sleep at 45°C or critical heat. Picks up again at 36°C.");
+        "Rests the screen at 40°C and lets the computer sleep at 45°C or critical heat. Picks up again at 36°C.");
     EXPECT_EQ(
         heatGuardTooltip(HeatSensitivity::Cautious),
-        "Rests the screen at 38°C and lets the Mac sleep at 43°C or critical heat. Picks up again at 34°C.");
+        "Rests the screen at 38°C and lets the computer sleep at 43°C or critical heat. Picks up again at 34°C.");
 }
 
 TEST(PanelPresentation, MenuRowsSwapTheTotalForTheKeyHintWhileHovered) {

@@ -101,7 +101,7 @@ GLOWMERE_SCREENSHOTS(components) {
                              new TemperatureBar(36.4, 36, 40, 45), QStringLiteral("Guard at 40° and 45°")),
                  readingCard(QStringLiteral("Heat level"), QStringLiteral("gauge.with.dots.needle.33percent"),
                              ColorRole::Yellow, QStringLiteral("Warm"), new ThermalMeter(1),
-                             QStringLiteral("As reported by macOS"))});
+                             QStringLiteral("As reported by the system"))});
     page.addRow({new StatTile(QStringLiteral("412 h"), QStringLiteral("Kept awake"),
                               QStringLiteral("bolt.fill"), ColorRole::Orange),
                  new StatTile(QStringLiteral("7h 12m"), QStringLiteral("Longest session"),

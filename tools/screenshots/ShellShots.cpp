@@ -1,18 +1,10 @@
-// The shell: the tray symbols on light and dark panels, the app icon, and the welcome window.
+// The tray symbols on light and dark panels, and the app icon.
 #include "Screenshots.h"
 
 #include "AppIcon.h"
-#include "AwakeController.h"
-#include "Fakes.h"
-#include "LoginItem.h"
-#include "SettingsStore.h"
-#include "SettingsWindow.h"
 #include "TraySymbol.h"
-#include "WelcomeWindow.h"
 
 #include <QPainter>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QWidget>
 
 namespace {
@@ -49,44 +41,4 @@ GLOWMERE_SCREENSHOTS(tray_symbols) {
     TrayStrip strip;
     strip.resize(620, 144);
     shots.save(strip, "tray-symbols");
-}
-
-GLOWMERE_SCREENSHOTS(welcome) {
-    QTemporaryDir dir;
-    SettingsStore settings(dir.filePath("settings.json"));
-    WelcomeWindow welcome(settings);
-    welcome.show();
-    shots.save(*welcome.window(), "welcome");
-}
-
-namespace {
-
-class NoLoginItem : public LoginItem {
-public:
-    bool isEnabled() const override { return false; }
-    bool setEnabled(bool) override { return false; }
-};
-
-} // namespace
-
-GLOWMERE_SCREENSHOTS(settings) {
-    QTemporaryDir dir;
-    SettingsStore settings(dir.filePath("settings.json"));
-    FakePorts ports;
-    AwakeController controller(settings, ports.ports());
-    NoLoginItem login;
-    SettingsWindow::Hooks hooks;
-    hooks.shortcuts = {{"off", "None"}, {"ctrlOptCmdT", "Ctrl+Alt+Super+T"}, {"ctrlOptT", "Ctrl+Alt+T"}};
-    SettingsWindow window(controller, settings, login, hooks);
-    window.adjustSize();
-    shots.save(window, "settings-general");
-    window.tabs()->setCurrentIndex(1);
-    window.adjustSize();
-    shots.save(window, "settings-heat");
-
-    hooks.trayHost = false;
-    SettingsWindow withoutTray(controller, settings, login, hooks);
-    withoutTray.tabs()->setCurrentIndex(0);
-    withoutTray.adjustSize();
-    shots.save(withoutTray, "settings-general-no-tray");
 }

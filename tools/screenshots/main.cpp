@@ -1,8 +1,8 @@
 // Renders every registered view offscreen, in light and dark, to PNG files.
 //
-//   glowmere_screenshots [--out DIR] [--scale RATIO] [NAME...]
+//   glowmere_screenshots [--out DIR] [--scale RATIO] [--font FAMILY] [NAME...]
 //
-// With names, only those renders run.
+// With names, only those renders run. The font dpi is the platform's (QT_FONT_DPI sets it).
 #include "Screenshots.h"
 
 #include "Theme.h"
@@ -64,10 +64,16 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.addOption({"out", "Directory for the PNG files.", "dir", "build/screenshots"});
     parser.addOption({"scale", "Device pixel ratio of the pictures.", "ratio", "2"});
+    parser.addOption({"font", "Font family of the texts, as a desktop's font setting would give.", "family"});
     parser.addPositionalArgument("names", "Renders to run (all when none).");
     parser.addHelpOption();
     parser.process(app);
 
+    if (parser.isSet("font")) {
+        QFont font = QApplication::font();
+        font.setFamilies({parser.value("font")});
+        QApplication::setFont(font);
+    }
     const QString out = parser.value("out");
     QDir().mkpath(out);
     const qreal ratio = parser.value("scale").toDouble();

@@ -95,8 +95,8 @@ QVariant SessionTableModel::data(const QModelIndex& index, int role) const {
 QVariant SessionTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const QStringList titles{QStringLiteral("Started"), QStringLiteral("Length"),
-                                    QStringLiteral("Ended")};
+    static const QStringList titles{ActivityPresentation::Text::startedColumn,
+                                    ActivityPresentation::Text::lengthColumn, ActivityPresentation::Text::endedColumn};
     return titles.value(section);
 }
 

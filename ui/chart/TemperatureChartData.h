@@ -40,6 +40,16 @@ struct TemperatureChartData {
 
 namespace TemperatureChart {
 
+// The card's fixed texts, in one place.
+namespace Text {
+inline const QString title = QStringLiteral("Battery temperature");
+inline const QString temperatureKey = QStringLiteral("Temperature");
+inline const QString keptAwakeKey = QStringLiteral("Kept awake");
+inline const QString emptyTitle = QStringLiteral("Collecting readings");
+inline const QString emptyText =
+    QStringLiteral("Glowmere records your computer's temperature every few minutes. Check back soon.");
+} // namespace Text
+
 inline constexpr double yMin = 20;
 inline constexpr double yStep = 10;
 

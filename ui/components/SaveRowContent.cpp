@@ -9,7 +9,7 @@ SaveRowContent SaveRowContent::of(const History::Save& save, const QLocale& loca
     return {
         cooledDown ? QStringLiteral("snowflake") : QStringLiteral("moon.haze"),
         Tint{cooledDown ? ColorRole::Cyan : ColorRole::Orange},
-        cooledDown ? QStringLiteral("Cooled your Mac down")
+        cooledDown ? QStringLiteral("Cooled your computer down")
                    : QStringLiteral("Rested your screen to cool off"),
         SaveText::body(save),
         locale.toString(save.start.toLocalTime(), dateTimeFormat(locale)),

@@ -40,11 +40,11 @@ QString flameAccessibleName(FlameMood mood) {
     case FlameMood::Off:
         return QStringLiteral("Glowmere is off");
     case FlameMood::Lit:
-        return QStringLiteral("Glowmere is keeping your Mac awake");
+        return QStringLiteral("Glowmere is keeping your computer awake");
     case FlameMood::Resting:
         return QStringLiteral("Glowmere is awake, screen may sleep");
     case FlameMood::Cooling:
-        return QStringLiteral("Glowmere is letting your Mac cool down");
+        return QStringLiteral("Glowmere is letting your computer cool down");
     }
     return QString();
 }

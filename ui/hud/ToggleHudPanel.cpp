@@ -45,7 +45,6 @@ ToggleHudPanel::ToggleHudPanel(bool translucent)
     m_detail->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_detail->setWordWrap(true);
     m_detail->setFont(Typography::font(TextStyle::Callout));
-    m_detail->setMaximumHeight(2 * QFontMetrics(m_detail->font()).lineSpacing());
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 18, 18, 18);

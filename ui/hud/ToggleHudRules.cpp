@@ -13,7 +13,7 @@ QString ToggleHudRules::title(bool on) {
 
 QString ToggleHudRules::detail(bool active, const std::optional<QDateTime>& end, const QDateTime& now) {
     if (!active)
-        return QStringLiteral("Your Mac sleeps normally");
+        return QStringLiteral("Your computer sleeps normally");
     if (!end)
         return QStringLiteral("Until you stop it");
     const double seconds = std::round(now.msecsTo(*end) / 1000.0);

@@ -19,7 +19,7 @@ constexpr int kGoneMs = kFadeOutDelayMs + kFadeOutMs;
 // "Glowmere On" or "Glowmere Off".
 QString title(bool on);
 
-// "Your Mac sleeps normally" when off, "Until you stop it" without an end, otherwise the time
+// "Your computer sleeps normally" when off, "Until you stop it" without an end, otherwise the time
 // left to `end` from `now` and the end's short time of day: "8h 0m · until 5:30 PM".
 QString detail(bool active, const std::optional<QDateTime>& end, const QDateTime& now);
 

@@ -95,23 +95,21 @@ QFont font(qreal pixelSize) {
     return f;
 }
 
-bool draw(QPainter& painter, const QRectF& rect, const QString& name, const QColor& colour, qreal pixelSize) {
-    const Entry* entry = find(name);
-    if (!entry || pixelSize <= 0)
-        return false;
+namespace {
+
+// `entry`'s outline with its em box of `pixelSize` at the origin's top left.
+QPainterPath glyphPath(const Entry& entry, qreal pixelSize) {
     // A path rather than drawText: fractional sizes stay exact, and outlined entries need it.
     QPainterPath path;
     const QFont f = font(pixelSize);
-    path.addText(0, 0, f, text(entry->codepoint));
-    // The glyphs fill a square em box from the font's descent to its ascent; centre that box.
-    const qreal em = f.pixelSize();
-    const QFontMetricsF metrics(f);
-    const QPointF origin(rect.center().x() - em / 2,
-                         rect.center().y() + (metrics.ascent() - metrics.descent()) / 2);
-    path.translate(origin);
+    path.addText(0, QFontMetricsF(f).ascent(), f, text(entry.codepoint));
+    return path;
+}
+
+void paintPath(QPainter& painter, const Entry& entry, const QPainterPath& path, const QColor& colour, qreal em) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (entry->style == Style::Outlined) {
+    if (entry.style == Style::Outlined) {
         QPen pen(colour, qMax(1.0, em / 14));
         pen.setJoinStyle(Qt::RoundJoin);
         painter.strokePath(path, pen);
@@ -119,6 +117,39 @@ bool draw(QPainter& painter, const QRectF& rect, const QString& name, const QCol
         painter.fillPath(path, colour);
     }
     painter.restore();
+}
+
+} // namespace
+
+bool draw(QPainter& painter, const QRectF& rect, const QString& name, const QColor& colour, qreal pixelSize) {
+    const Entry* entry = find(name);
+    if (!entry || pixelSize <= 0)
+        return false;
+    QPainterPath path = glyphPath(*entry, pixelSize);
+    // The glyphs fill a square em box from the font's descent to its ascent; centre that box.
+    const qreal em = font(pixelSize).pixelSize();
+    const QFontMetricsF metrics(font(pixelSize));
+    path.translate(rect.center().x() - em / 2, rect.center().y() - (metrics.ascent() + metrics.descent()) / 2);
+    paintPath(painter, *entry, path, colour, em);
+    return true;
+}
+
+bool drawFilling(QPainter& painter, const QRectF& rect, const QString& name, const QColor& colour) {
+    const Entry* entry = find(name);
+    if (!entry || rect.isEmpty())
+        return false;
+    // Measured large, then scaled: the outline's own bounds, not its em box, fill the rectangle.
+    constexpr qreal measure = 256;
+    const QPainterPath path = glyphPath(*entry, measure);
+    const QRectF bounds = path.boundingRect();
+    if (bounds.isEmpty())
+        return false;
+    const qreal scale = qMin(rect.width() / bounds.width(), rect.height() / bounds.height());
+    QTransform fit;
+    fit.translate(rect.center().x(), rect.center().y());
+    fit.scale(scale, scale);
+    fit.translate(-bounds.center().x(), -bounds.center().y());
+    paintPath(painter, *entry, fit.map(path), colour, measure * scale);
     return true;
 }
 

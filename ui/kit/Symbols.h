@@ -41,7 +41,11 @@ QString fontFamily();
 // nothing) for an unknown name.
 bool draw(QPainter& painter, const QRectF& rect, const QString& name, const QColor& colour, qreal pixelSize);
 
-// Same, with the em box filling the smaller side of `rect`.
+// Draws `name` with its outline (not its em box) as large as fits in `rect`, centred, as an icon
+// fills its slot. Returns false for an unknown name.
+bool drawFilling(QPainter& painter, const QRectF& rect, const QString& name, const QColor& colour);
+
+// Same as the first, with the em box filling the smaller side of `rect`.
 bool draw(QPainter& painter, const QRectF& rect, const QString& name, const QColor& colour);
 
 // A pixmap of `size` by `size` logical pixels at `devicePixelRatio` with `name` drawn in it.

@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFontMetricsF>
 #include <QStringList>
 
@@ -60,9 +62,14 @@ QFont font(TextStyle style, QFont::Weight w) {
     return system(pixelSize(style), w);
 }
 
+qreal textScale() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? qBound(0.75, screen->logicalDotsPerInchY() / 96.0, 3.0) : 1.0;
+}
+
 QFont system(qreal size, QFont::Weight w) {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    f.setPixelSize(qMax(1, qRound(size)));
+    QFont f = QGuiApplication::font();
+    f.setPixelSize(qMax(1, qRound(size * textScale())));
     f.setWeight(w);
     return f;
 }

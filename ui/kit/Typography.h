@@ -2,8 +2,9 @@
 
 #include <QFont>
 
-// The text styles of the views. Sizes are in logical pixels (the views' "points"), so a layout
-// measured in points keeps its proportions at every font setting and scale.
+// The text styles of the views. Sizes are in logical pixels (the views' "points") at 96 dpi and
+// grow with the desktop's font dpi (120 dpi for 125 % text scaling), as the desktop's own texts do;
+// layouts leave room for that or wrap.
 enum class TextStyle {
     Caption2,
     Caption,
@@ -16,8 +17,8 @@ enum class TextStyle {
     Title1,
 };
 
-// Fonts are the desktop's general font family at the stated size and weight. Main thread only
-// (they read QFontDatabase).
+// Fonts are the application's font family (the desktop's general font unless set otherwise) at
+// the stated size and weight. Main thread only (they read QFontDatabase).
 namespace Typography {
 
 // Size in logical pixels and weight of a text style.
@@ -28,7 +29,11 @@ QFont::Weight weight(TextStyle style);
 QFont font(TextStyle style);
 QFont font(TextStyle style, QFont::Weight weight);
 
-// The system font at `pixelSize` logical pixels and `weight`.
+// The desktop's font dpi over 96: 1 at 96 dpi, 1.25 at 120 dpi.
+qreal textScale();
+
+// The application's font at `pixelSize` logical pixels at 96 dpi, scaled by textScale(), and
+// `weight`.
 QFont system(qreal pixelSize, QFont::Weight weight = QFont::Normal);
 
 // `font` in a rounded face of the same size and weight where the desktop has one installed,

@@ -343,8 +343,32 @@ void PillButton::paintEvent(QPaintEvent*) {
 // SwitchRow
 
 namespace {
+
 constexpr QSizeF switchSize(32, 18);
+
+// The switch's track and knob at `left`, centred in `box`'s height; dimmed while disabled.
+void paintSwitch(QPainter& painter, const QAbstractButton& box, qreal left) {
+    const QRectF track(left, (box.height() - switchSize.height()) / 2, switchSize.width(), switchSize.height());
+    painter.save();
+    if (!box.isEnabled())
+        painter.setOpacity(0.45);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(box.isChecked() ? Theme::color(ColorRole::Accent, &box)
+                                     : Theme::color(ColorRole::SecondaryText, &box, 0.3));
+    painter.drawPath(Shapes::capsule(track));
+    const qreal knob = switchSize.height() - 4;
+    const qreal knobX = box.isChecked() ? track.right() - 2 - knob : track.left() + 2;
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(knobX, track.top() + 2, knob, knob));
+    if (box.hasFocus() && box.window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        painter.setPen(QPen(Theme::color(ColorRole::Accent, &box, 0.6), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(Shapes::capsule(track.adjusted(-2, -2, 2, 2)));
+    }
+    painter.restore();
 }
+
+} // namespace
 
 SwitchRow::SwitchRow(const QString& symbol, const QString& title, QWidget* parent)
     : QCheckBox(title, parent)
@@ -372,21 +396,83 @@ void SwitchRow::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     painter.drawText(QRectF(26, 0, width() - 26 - switchSize.width() - 8, h),
                      Qt::AlignVCenter | Qt::AlignLeft, text());
-    const QRectF track(width() - switchSize.width(), (h - switchSize.height()) / 2, switchSize.width(),
-                       switchSize.height());
+    paintSwitch(painter, *this, width() - switchSize.width());
+}
+
+// Switch
+
+Switch::Switch(const QString& accessibleName, QWidget* parent)
+    : QCheckBox(parent) {
+    setAccessibleName(accessibleName);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize Switch::sizeHint() const {
+    // Room for the focus ring around the track.
+    return (switchSize + QSizeF(4, 6)).toSize();
+}
+
+bool Switch::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}
+
+void Switch::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintSwitch(painter, *this, 2);
+}
+
+// PopupPicker
+
+PopupPicker::PopupPicker(const QString& accessibleName, QWidget* parent)
+    : QComboBox(parent) {
+    setAccessibleName(accessibleName);
+    setFont(Typography::font(TextStyle::Body));
+    setCursor(Qt::PointingHandCursor);
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize PopupPicker::sizeHint() const {
+    // As wide as the longest choice, so that the row does not jump when the choice changes.
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)));
+    return {10 + widest + 8 + fontMetrics().height() + 4, std::max(26, fontMetrics().height() + 10)};
+}
+
+void PopupPicker::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled())
+        painter.setOpacity(0.45);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const bool hovered = underMouse() && isEnabled();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(isChecked() ? Theme::color(ColorRole::Accent, this)
-                                 : Theme::color(ColorRole::SecondaryText, this, 0.3));
-    painter.drawPath(Shapes::capsule(track));
-    const qreal knob = switchSize.height() - 4;
-    const qreal knobX = isChecked() ? track.right() - 2 - knob : track.left() + 2;
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QRectF(knobX, track.top() + 2, knob, knob));
+    painter.setBrush(Theme::color(ColorRole::PrimaryText, this, hovered ? 0.12 : 0.07));
+    painter.drawPath(Shapes::continuousRect(box, 7));
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        painter.setPen(QPen(Theme::color(ColorRole::Accent, this, 0.6), 1.5));
+        painter.setPen(QPen(Theme::color(ColorRole::Accent, this, 0.7), 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(Shapes::capsule(track.adjusted(-2, -2, 2, 2)));
+        painter.drawPath(Shapes::continuousRect(box.adjusted(1, 1, -1, -1), 6));
     }
+    const QColor ink = Theme::color(ColorRole::PrimaryText, this);
+    const qreal chevron = fontMetrics().height();
+    painter.setPen(ink);
+    painter.setFont(font());
+    painter.drawText(QRectF(10, 0, width() - 10 - chevron - 8, height()), Qt::AlignVCenter | Qt::AlignLeft,
+                     currentText());
+    // Up and down chevrons: a list opens here.
+    const qreal cx = width() - 8 - chevron / 2;
+    const qreal cy = height() / 2.0;
+    QPen pen(Theme::color(ColorRole::SecondaryText, this), 1.4);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF({{cx - 3, cy - 2}, {cx, cy - 5}, {cx + 3, cy - 2}}));
+    painter.drawPolyline(QPolygonF({{cx - 3, cy + 2}, {cx, cy + 5}, {cx + 3, cy + 2}}));
 }
 
 // SegmentedPicker
@@ -409,6 +495,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        if (!isEnabled())
+            painter.setOpacity(0.45);
         if (isChecked()) {
             const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
             painter.setPen(QPen(Theme::color(ColorRole::Separator, this), 0.5));

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -164,6 +165,32 @@ protected:
 
 private:
     QString m_symbol;
+};
+
+// A switch alone, for a row whose title is a label beside it; named by that title.
+class Switch : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit Switch(const QString& accessibleName, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+};
+
+// A pop-up picker: the chosen text and a chevron on a quiet rounded fill; the list of choices
+// opens as a combo box's does. Named by its row's title.
+class PopupPicker : public QComboBox {
+    Q_OBJECT
+public:
+    explicit PopupPicker(const QString& accessibleName, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A segmented picker of text choices; none or one is selected. The choices are buttons named by their

@@ -147,6 +147,11 @@ MenuPanel::MenuPanel(AwakeController& controller, History& history, QWidget* par
     refreshTotal();
 }
 
+QSize MenuPanel::sizeHint() const {
+    const QSize hint = QWidget::sizeHint();
+    return {width(), hasHeightForWidth() ? std::max(hint.height(), heightForWidth(width())) : hint.height()};
+}
+
 QWidget* MenuPanel::buildHeader() {
     auto* header = new QWidget(this);
     auto* outer = column(header, 0);
@@ -161,12 +166,17 @@ QWidget* MenuPanel::buildHeader() {
     m_eyebrow->setEyebrowStyle(0.5);
     m_bigLine = new NumericText(header);
     m_bigLine->setFont(roundedDigits(26, QFont::DemiBold));
+    // A headline too long for the room beside the flame steps down in size rather than being cut.
+    m_bigLine->setMinimumScaleFactor(0.6);
     m_detail = new TintLabel(Typography::font(TextStyle::Callout), ViewTint::Secondary, header);
+    // Large text or a wide font wraps these lines rather than cutting them.
+    m_eyebrow->setWordWrap(true);
+    m_detail->setWordWrap(true);
     texts->addWidget(m_eyebrow);
     texts->addWidget(m_bigLine);
     texts->addWidget(m_detail);
     line->addLayout(texts, 1);
-    m_stop = new CircleButton(QStringLiteral("stop.fill"), QStringLiteral("Stop"), header);
+    m_stop = new CircleButton(QStringLiteral("stop.fill"), stopName, header);
     m_stop->setToolTip(stopTooltip);
     connect(m_stop, &QAbstractButton::clicked, this,
             [this] { m_controller.stop(QStringLiteral("stopped")); });
@@ -176,7 +186,7 @@ QWidget* MenuPanel::buildHeader() {
     m_progressGap = new QWidget(header);
     m_progressGap->setFixedHeight(6);
     m_progress = new ThinProgressBar(4, header);
-    m_progress->setAccessibleName(QStringLiteral("Session progress"));
+    m_progress->setAccessibleName(progressName);
     outer->addWidget(m_progressGap);
     outer->addWidget(m_progress);
     return header;
@@ -205,9 +215,9 @@ QWidget* MenuPanel::buildDurationSection() {
     captionRow->addWidget(m_durationCaption);
     captionRow->addStretch(1);
     m_extend =
-        new PlainButton(QStringLiteral("1 hour"), QStringLiteral("plus"),
+        new PlainButton(extendTitle, QStringLiteral("plus"),
                         Typography::font(TextStyle::Caption, QFont::Medium), ViewTint::Orange, section);
-    m_extend->setToolTip(QStringLiteral("Add an hour (Ctrl+=)"));
+    m_extend->setToolTip(extendTooltip);
     connect(m_extend, &QAbstractButton::clicked, this, [this] { m_controller.extend(1); });
     captionRow->addWidget(m_extend);
     layout->addLayout(captionRow);
@@ -245,9 +255,9 @@ QWidget* MenuPanel::buildReadings() {
 QWidget* MenuPanel::buildSwitches() {
     auto* switches = new QWidget(this);
     auto* layout = column(switches, 9, {14, 12, 14, 12});
-    m_keepScreenOn = new SwitchRow(QStringLiteral("display"), QStringLiteral("Keep screen on"), switches);
+    m_keepScreenOn = new SwitchRow(QStringLiteral("display"), keepScreenOnTitle, switches);
     m_heatGuard =
-        new SwitchRow(QStringLiteral("shield.lefthalf.filled"), QStringLiteral("Heat guard"), switches);
+        new SwitchRow(QStringLiteral("shield.lefthalf.filled"), heatGuardTitle, switches);
     connect(m_keepScreenOn, &QAbstractButton::clicked, this,
             [this](bool on) { m_controller.setKeepScreenOn(on); });
     connect(m_heatGuard, &QAbstractButton::clicked, this, [this](bool on) { m_controller.setHeatGuard(on); });

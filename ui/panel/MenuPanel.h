@@ -32,6 +32,9 @@ class MenuPanel : public QWidget {
 public:
     MenuPanel(AwakeController& controller, History& history, QWidget* parent = nullptr);
 
+    // As high as its texts need at its fixed width, wrapped lines included.
+    QSize sizeHint() const override;
+
 signals:
     void openMainWindowRequested();
     void openSettingsRequested();

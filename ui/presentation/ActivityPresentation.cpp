@@ -1,6 +1,7 @@
 #include "ActivityPresentation.h"
 
 #include "Format.h"
+#include "SaveRowContent.h"
 
 #include <QLocale>
 
@@ -107,11 +108,11 @@ SessionRow sessionRow(const History::Session& session, int position, const QDate
             position % 2 == 1};
 }
 
-QString startedText(const QDateTime& start) {
-    const QLocale locale;
-    const QDateTime local = start.toLocalTime();
-    return locale.toString(local.date(), QStringLiteral("ddd, MMM d")) + QStringLiteral(", ") +
-           locale.toString(local.time(), QLocale::ShortFormat);
+QString startedText(const QDateTime& start, const QLocale& locale) {
+    // The heat-save rows' order of fields, with the weekday abbreviated as well.
+    QString format = SaveRowContent::dateTimeFormat(locale);
+    format.replace(QLatin1String("dddd"), QLatin1String("ddd"));
+    return locale.toString(start.toLocalTime(), format);
 }
 
 } // namespace ActivityPresentation

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -12,6 +13,22 @@
 
 // The rules of the activity pane.
 namespace ActivityPresentation {
+
+// The pane's fixed texts, in one place.
+namespace Text {
+inline const QString title = QStringLiteral("Activity");
+inline const QString period = QStringLiteral("Period");
+inline const QString savesTitle = QStringLiteral("Heat saves");
+inline const QString savesCaption = QStringLiteral("Every time Glowmere stepped in to protect your computer.");
+inline const QString noSavesTitle = QStringLiteral("No heat saves needed");
+inline const QString noSavesText =
+    QStringLiteral("Your computer has stayed cool. Glowmere will step in if it ever runs hot.");
+inline const QString sessionsTitle = QStringLiteral("Sessions");
+inline const QString startedColumn = QStringLiteral("Started");
+inline const QString lengthColumn = QStringLiteral("Length");
+inline const QString endedColumn = QStringLiteral("Ended");
+inline const QString noSessions = QStringLiteral("No sessions yet");
+} // namespace Text
 
 enum class Period { Week, Month, All };
 inline constexpr std::array allPeriods{Period::Week, Period::Month, Period::All};
@@ -60,7 +77,8 @@ struct SessionRow {
 };
 SessionRow sessionRow(const History::Session& session, int position, const QDateTime& now);
 
-// "Fri, Mar 14, 9:30 AM" in the user's locale.
-QString startedText(const QDateTime& start);
+// The start in the locale's order of fields, without the year: "Fri, Mar 14, 9:30 AM" in American
+// English, "Fri, 14 Mar, 09:30" in British English.
+QString startedText(const QDateTime& start, const QLocale& locale = QLocale());
 
 } // namespace ActivityPresentation

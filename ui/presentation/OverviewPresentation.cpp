@@ -7,15 +7,15 @@ namespace OverviewPresentation {
 TintedText eyebrow(AwakeLevel level, HeatBackoff backoff) {
     switch (level) {
     case AwakeLevel::Off:
-        return {QStringLiteral("Your Mac sleeps normally"), ViewTint::Secondary};
+        return {QStringLiteral("Your computer sleeps normally"), ViewTint::Secondary};
     case AwakeLevel::ScreenAndSystem:
-        return {QStringLiteral("Keeping your Mac awake"), ViewTint::Orange};
+        return {QStringLiteral("Keeping your computer awake"), ViewTint::Orange};
     case AwakeLevel::SystemOnly:
         return backoff != HeatBackoff::None
                    ? TintedText{QStringLiteral("Awake · screen resting to cool off"), ViewTint::Yellow}
                    : TintedText{QStringLiteral("Awake · screen may sleep"), ViewTint::Orange};
     case AwakeLevel::Cooling:
-        return {QStringLiteral("Cooling your Mac down"), ViewTint::Cyan};
+        return {QStringLiteral("Cooling your computer down"), ViewTint::Cyan};
     }
     return {};
 }
@@ -32,9 +32,9 @@ QString bigLine(const SessionState& state) {
 
 QString detail(const SessionState& state) {
     if (!state.isActive)
-        return QStringLiteral("Choose how long to keep your Mac awake.");
+        return QStringLiteral("Choose how long to keep your computer awake.");
     if (state.level == AwakeLevel::Cooling)
-        return QStringLiteral("Picks up again once your Mac cools to %1°C.")
+        return QStringLiteral("Picks up again once your computer cools to %1°C.")
             .arg(thresholds(state.sensitivity).resume);
     if (!state.endDate) {
         QString text = state.watch ? waitingText(*state.watch) : QStringLiteral("Until you stop it");
@@ -61,14 +61,14 @@ std::optional<Banner> heatBanner(const SessionState& state) {
         return std::nullopt;
     case HeatBackoff::All:
         return Banner{
-            QStringLiteral("snowflake"), ViewTint::Cyan, QStringLiteral("Letting your Mac cool down"),
-            QStringLiteral("Glowmere released its hold so your Mac can sleep and cool off. It'll pick up "
+            QStringLiteral("snowflake"), ViewTint::Cyan, QStringLiteral("Letting your computer cool down"),
+            QStringLiteral("Glowmere released its hold so your computer can sleep and cool off. It'll pick up "
                            "again automatically.")};
     case HeatBackoff::Screen:
         return Banner{
             QStringLiteral("thermometer.sun.fill"), ViewTint::Orange,
-            QStringLiteral("Your Mac is running warm"),
-            QStringLiteral("The screen can sleep until your Mac cools to %1°C. Your Mac stays awake.")
+            QStringLiteral("Your computer is running warm"),
+            QStringLiteral("The screen can sleep until your computer cools to %1°C. Your computer stays awake.")
                 .arg(thresholds(state.sensitivity).resume)};
     }
     return std::nullopt;
@@ -106,7 +106,7 @@ ReadingCard temperatureCard(const PowerReading& reading, HeatSensitivity sensiti
 ReadingCard heatLevelCard(const PowerReading& reading) {
     return {QStringLiteral("Heat level"), QStringLiteral("gauge.with.dots.needle.33percent"),
             thermalTint(reading.thermal), thermalLabel(reading.thermal),
-            QStringLiteral("As reported by macOS")};
+            QStringLiteral("As reported by the system")};
 }
 
 std::array<Tile, 4> summaryTiles(const History::Stats& stats) {

@@ -81,7 +81,7 @@ std::optional<HeatNotice> heatNotice(const SessionState& state) {
         return std::nullopt;
     case HeatBackoff::All:
         return HeatNotice{QStringLiteral("snowflake"), ViewTint::Cyan,
-                          QStringLiteral("Too hot. Your Mac can sleep until it cools down.")};
+                          QStringLiteral("Too hot. Your computer can sleep until it cools down.")};
     case HeatBackoff::Screen:
         return HeatNotice{QStringLiteral("thermometer.sun.fill"), ViewTint::Orange,
                           QStringLiteral("Running warm. The screen can rest until %1°C.")
@@ -132,7 +132,7 @@ ViewTint temperatureTint(std::optional<double> tempC, HeatSensitivity sensitivit
 QString heatGuardTooltip(HeatSensitivity sensitivity) {
     const HeatThresholds limits = thresholds(sensitivity);
     return QStringLiteral(
-               "Rests the screen at %1°C and lets the Mac sleep at %2°C or critical heat. Picks up "
+               "Rests the screen at %1°C and lets the computer sleep at %2°C or critical heat. Picks up "
                "again at %3°C.")
         .arg(limits.screenRest)
         .arg(limits.sleep)

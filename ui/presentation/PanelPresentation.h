@@ -59,6 +59,12 @@ ViewTint temperatureTint(std::optional<double> tempC, HeatSensitivity sensitivit
 QString heatGuardTooltip(HeatSensitivity sensitivity);
 
 inline const QString stopTooltip = QStringLiteral("Stop (Ctrl+.)");
+inline const QString stopName = QStringLiteral("Stop");
+inline const QString extendTitle = QStringLiteral("1 hour");
+inline const QString extendTooltip = QStringLiteral("Add an hour (Ctrl+=)");
+inline const QString progressName = QStringLiteral("Session progress");
+inline const QString keepScreenOnTitle = QStringLiteral("Keep screen on");
+inline const QString heatGuardTitle = QStringLiteral("Heat guard");
 inline const QString stopKey = QStringLiteral("Ctrl+.");
 inline const QString extendKey = QStringLiteral("Ctrl+=");
 

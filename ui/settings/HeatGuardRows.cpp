@@ -3,11 +3,11 @@
 QString sensitivityDescription(HeatSensitivity sensitivity) {
     switch (sensitivity) {
     case HeatSensitivity::Relaxed:
-        return QStringLiteral("Steps in later. Good for desktops or Macs with fans.");
+        return QStringLiteral("Steps in later. Good for desktops or laptops with fans.");
     case HeatSensitivity::Balanced:
-        return QStringLiteral("Recommended for most MacBooks.");
+        return QStringLiteral("Recommended for most laptops.");
     case HeatSensitivity::Cautious:
-        return QStringLiteral("Steps in early. Best for fanless MacBook Airs or warm rooms.");
+        return QStringLiteral("Steps in early. Best for fanless laptops or warm rooms.");
     }
     return {};
 }
@@ -17,12 +17,12 @@ std::array<HeatStepRow, 3> heatStepRows(HeatSensitivity sensitivity) {
     return {{
         {QStringLiteral("moon.haze"), QStringLiteral("orange"),
          QStringLiteral("Screen rests at %1°C").arg(t.screenRest),
-         QStringLiteral("or when macOS reports a high heat level. Your Mac stays awake.")},
+         QStringLiteral("or when the system reports a high heat level. Your computer stays awake.")},
         {QStringLiteral("snowflake"), QStringLiteral("cyan"),
-         QStringLiteral("Mac cools down at %1°C").arg(t.sleep),
-         QStringLiteral("or a critical heat level. Glowmere lets your Mac sleep.")},
+         QStringLiteral("Computer cools down at %1°C").arg(t.sleep),
+         QStringLiteral("or a critical heat level. Glowmere lets your computer sleep.")},
         {QStringLiteral("flame"), QStringLiteral("green"),
          QStringLiteral("Picks up again at %1°C").arg(t.resume),
-         QStringLiteral("once your Mac is back to a comfortable temperature.")},
+         QStringLiteral("once your computer is back to a comfortable temperature.")},
     }};
 }

@@ -8,7 +8,7 @@
 
 // What the settings window's heat guard tab says about a sensitivity.
 
-// "Steps in later. ...", "Recommended for most MacBooks.", "Steps in early. ..."
+// "Steps in later. ...", "Recommended for most laptops.", "Steps in early. ..."
 QString sensitivityDescription(HeatSensitivity sensitivity);
 
 // One of the three steps the heat guard takes: a symbol by name in a colour named by its role

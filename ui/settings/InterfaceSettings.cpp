@@ -25,11 +25,11 @@ std::optional<AppPresence> appPresenceFromRaw(const QString& raw) {
 QString label(AppPresence presence) {
     switch (presence) {
     case AppPresence::Both:
-        return QStringLiteral("Dock and menu bar");
+        return QStringLiteral("Taskbar and tray");
     case AppPresence::MenuBarOnly:
-        return QStringLiteral("Menu bar only");
+        return QStringLiteral("Tray only");
     case AppPresence::DockOnly:
-        return QStringLiteral("Dock only");
+        return QStringLiteral("Taskbar only");
     }
     return {};
 }

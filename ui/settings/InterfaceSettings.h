@@ -27,7 +27,7 @@ inline constexpr std::array allAppPresences{AppPresence::Both, AppPresence::Menu
 QString rawValue(AppPresence presence);
 // Exact, case-sensitive match of a raw value; nothing for any other text.
 std::optional<AppPresence> appPresenceFromRaw(const QString& raw);
-// As the settings window lists it: "Dock and menu bar", "Menu bar only", "Dock only".
+// As the settings window lists it: "Taskbar and tray", "Tray only", "Taskbar only".
 QString label(AppPresence presence);
 
 // The tray item is shown for every presence but DockOnly.

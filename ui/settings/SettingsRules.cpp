@@ -78,7 +78,8 @@ AutomationCommands automationCommands() {
              QStringLiteral("Start or stop, as the keyboard shortcut does")},
             {QStringLiteral("glowmere://settings?screen=off&heatguard=on"),
              QStringLiteral("Change the screen setting and the heat guard")},
-            {QStringLiteral("glowmere://open?pane=activity"), QStringLiteral("Show the window at a pane")},
+            {QStringLiteral("glowmere://open?pane=activity"),
+             QStringLiteral("Bring the open window forward at a pane; shows nothing while no window is open")},
         },
         {
             {QStringLiteral("org.glowmere.Glowmere"),

@@ -11,6 +11,37 @@ class SettingsStore;
 
 // What the settings window shows, apart from its widgets.
 
+// Every text the window and its commands dialog show, in one place.
+namespace SettingsText {
+inline const QString windowTitle = QStringLiteral("Glowmere Settings");
+inline const QString generalTab = QStringLiteral("General");
+inline const QString heatTab = QStringLiteral("Heat Guard");
+inline const QString login = QStringLiteral("Open Glowmere at login");
+inline const QString presence = QStringLiteral("Show Glowmere in");
+inline const QString openAtLaunch = QStringLiteral("Open the window when Glowmere starts");
+inline const QString trayTime = QStringLiteral("Show time left in the tray");
+inline const QString defaultDuration = QStringLiteral("Default duration");
+inline const QString shortcut = QStringLiteral("Keyboard shortcut");
+inline const QString keepScreenOn = QStringLiteral("Keep the screen on");
+inline const QString batteryFloor = QStringLiteral("On battery, stop at");
+inline const QString keepAwakeApps = QStringLiteral("Keep awake while these apps run");
+inline const QString notify = QStringLiteral("Notify me when the heat guard steps in or a session ends");
+inline const QString automation = QStringLiteral("Scripts and automation");
+inline const QString showCommands = QStringLiteral("Show Commands");
+inline const QString generalFooter =
+    QStringLiteral("With the screen setting off, your display can sleep while your computer stays awake. "
+                   "The battery limit stops a session before your computer runs flat.");
+inline const QString heatGuard = QStringLiteral("Protect my computer from overheating");
+inline const QString heatFooter = QStringLiteral(
+    "Recommended. Glowmere backs off in stages when your computer runs hot, then picks up again once it cools.");
+inline const QString sensitivity = QStringLiteral("Sensitivity");
+inline const QString commandsGroup = QStringLiteral("Commands");
+inline const QString linksGroup = QStringLiteral("Links");
+inline const QString busGroup = QStringLiteral("D-Bus");
+inline const QString copy = QStringLiteral("Copy");
+inline const QString done = QStringLiteral("Done");
+} // namespace SettingsText
+
 // The tabs, in order: "general" and "heat".
 enum class SettingsTab { General, Heat };
 QString rawValue(SettingsTab tab);

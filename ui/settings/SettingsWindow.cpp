@@ -1,6 +1,7 @@
 #include "SettingsWindow.h"
 
 #include "AwakeController.h"
+#include "Controls.h"
 #include "HeatGuardRows.h"
 #include "InterfaceSettings.h"
 #include "LoginItem.h"
@@ -13,9 +14,9 @@
 #include "Theme.h"
 #include "TrayPresence.h"
 #include "Typography.h"
+#include "WrappedHeight.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -23,11 +24,14 @@
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -75,11 +79,12 @@ QLabel* secondary(const QString& text, QWidget* parent, TextStyle style = TextSt
     return label;
 }
 
-// A row: its label at the leading edge, its control at the trailing edge; the control carries the
-// label as its accessible name.
+// A row: its title at the leading edge, wrapping when long, and its control at the trailing edge;
+// the control carries the title as its accessible name. New rows are one call of this.
 void addRow(Section* section, const QString& text, QWidget* control) {
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(text, section);
+    row->setSpacing(12);
+    auto* label = new StyledLabel(text, TextStyle::Body, ColorRole::PrimaryText, section);
     label->setBuddy(control);
     label->setWordWrap(true);
     control->setAccessibleName(text);
@@ -89,14 +94,14 @@ void addRow(Section* section, const QString& text, QWidget* control) {
 }
 
 QCheckBox* switchRow(Section* section, const QString& text) {
-    auto* box = new QCheckBox(section);
+    auto* box = new Switch(text, section);
     addRow(section, text, box);
     return box;
 }
 
 template <typename T>
 QComboBox* pickerRow(Section* section, const QString& text, const std::vector<Choice<T>>& choices) {
-    auto* combo = new QComboBox(section);
+    auto* combo = new PopupPicker(text, section);
     for (const Choice<T>& choice : choices)
         combo->addItem(choice.label, QVariant::fromValue(choice.value));
     addRow(section, text, combo);
@@ -132,13 +137,13 @@ SettingsWindow::SettingsWindow(AwakeController& controller, SettingsStore& setti
     , m_loginItem(loginItem)
     , m_hooks(std::move(hooks)) {
     setObjectName(QStringLiteral("settings"));
-    setWindowTitle(QStringLiteral("Glowmere Settings"));
+    setWindowTitle(SettingsText::windowTitle);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     m_tabs = new QTabWidget(this);
     m_tabs->setDocumentMode(true);
-    m_tabs->addTab(generalTab(), QStringLiteral("General"));
-    m_tabs->addTab(heatTab(), QStringLiteral("Heat Guard"));
+    m_tabs->addTab(generalTab(), SettingsText::generalTab);
+    m_tabs->addTab(heatTab(), SettingsText::heatTab);
     applyScheme();
     m_tabs->setCurrentIndex(storedSettingsTab(m_settings) == SettingsTab::Heat ? 1 : 0);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -147,6 +152,12 @@ SettingsWindow::SettingsWindow(AwakeController& controller, SettingsStore& setti
     });
     layout->addWidget(m_tabs);
     setFixedWidth(520);
+    keepWrappedHeight(this);
+}
+
+QSize SettingsWindow::sizeHint() const {
+    const QSize hint = QWidget::sizeHint();
+    return {width(), hasHeightForWidth() ? std::max(hint.height(), heightForWidth(width())) : hint.height()};
 }
 
 void SettingsWindow::changeEvent(QEvent* event) {
@@ -159,11 +170,6 @@ void SettingsWindow::applyScheme() {
     const QColor iconColour = Theme::color(ColorRole::SecondaryText, this);
     m_tabs->setTabIcon(0, Symbols::icon(QStringLiteral("gearshape"), 16, iconColour));
     m_tabs->setTabIcon(1, Symbols::icon(QStringLiteral("thermometer.sun"), 16, iconColour));
-    // The chosen segment in the accent colour, as a segmented control shows it.
-    m_sensitivityCard->setStyleSheet(
-        QStringLiteral("QPushButton#segment:checked { background: %1; color: white; border: none;"
-                       " border-radius: 5px; padding: 5px; }")
-            .arg(Theme::color(ColorRole::Accent, this).name()));
 }
 
 QWidget* SettingsWindow::generalTab() {
@@ -171,7 +177,7 @@ QWidget* SettingsWindow::generalTab() {
 
     // Section 1: login, presence, window at launch, time in the tray.
     auto* first = new Section(tab);
-    QCheckBox* login = switchRow(first, QStringLiteral("Open Glowmere at login"));
+    QCheckBox* login = switchRow(first, SettingsText::login);
     login->setChecked(m_loginItem.isEnabled());
     connect(login, &QCheckBox::toggled, this, [this, login](bool on) {
         if (!m_loginItem.setEnabled(on)) {
@@ -183,13 +189,13 @@ QWidget* SettingsWindow::generalTab() {
     std::vector<Choice<QString>> presences;
     for (AppPresence presence : allAppPresences)
         presences.push_back({label(presence), rawValue(presence)});
-    QComboBox* presence = pickerRow(first, QStringLiteral("Show Glowmere in"), presences);
+    QComboBox* presence = pickerRow(first, SettingsText::presence, presences);
     for (int index = 0; index < int(allAppPresences.size()); ++index) {
         if (!presenceSelectable(allAppPresences[index], m_hooks.trayHost))
             static_cast<QStandardItemModel*>(presence->model())->item(index)->setEnabled(false);
     }
-    QCheckBox* atLaunch = switchRow(first, QStringLiteral("Open the window when Glowmere starts"));
-    QCheckBox* menuBarTime = switchRow(first, QStringLiteral("Show time left in the menu bar"));
+    QCheckBox* atLaunch = switchRow(first, SettingsText::openAtLaunch);
+    QCheckBox* menuBarTime = switchRow(first, SettingsText::trayTime);
     connect(presence, &QComboBox::currentIndexChanged, this, [this, presence] {
         const auto chosen = appPresenceFromRaw(presence->currentData().toString());
         if (!chosen)
@@ -210,14 +216,14 @@ QWidget* SettingsWindow::generalTab() {
     // Section 2: sessions, shortcut, screen, battery, notifications, automation.
     auto* second = new Section(tab);
     QComboBox* duration =
-        pickerRow(second, QStringLiteral("Default duration"), durationChoices(m_controller.defaultHours()));
+        pickerRow(second, SettingsText::defaultDuration, durationChoices(m_controller.defaultHours()));
     connect(duration, &QComboBox::currentIndexChanged, this,
             [this, duration] { m_controller.setDefaultHours(duration->currentData().toDouble()); });
 
     std::vector<Choice<QString>> shortcuts;
     for (const auto& [raw, text] : m_hooks.shortcuts)
         shortcuts.push_back({text, raw});
-    QComboBox* shortcut = pickerRow(second, QStringLiteral("Keyboard shortcut"), shortcuts);
+    QComboBox* shortcut = pickerRow(second, SettingsText::shortcut, shortcuts);
     connect(shortcut, &QComboBox::currentIndexChanged, this, [this, shortcut] {
         const QString raw = shortcut->currentData().toString();
         m_settings.setValue(InterfaceKeys::globalShortcut, raw);
@@ -226,32 +232,31 @@ QWidget* SettingsWindow::generalTab() {
     });
     shortcut->setEnabled(m_hooks.canHoldShortcut);
 
-    QCheckBox* screen = switchRow(second, QStringLiteral("Keep the screen on"));
+    QCheckBox* screen = switchRow(second, SettingsText::keepScreenOn);
     connect(screen, &QCheckBox::toggled, this, [this](bool on) { m_controller.setKeepScreenOn(on); });
-    QComboBox* floor = pickerRow(second, QStringLiteral("On battery, stop at"),
+    QComboBox* floor = pickerRow(second, SettingsText::batteryFloor,
                                  batteryFloorChoices(m_controller.batteryFloor()));
     connect(floor, &QComboBox::currentIndexChanged, this,
             [this, floor] { m_controller.setBatteryFloor(floor->currentData().toInt()); });
     auto* apps = new QLineEdit(second);
     apps->setPlaceholderText(QStringLiteral("firefox, vlc"));
-    addRow(second, QStringLiteral("Keep awake while these apps run"), apps);
+    addRow(second, SettingsText::keepAwakeApps, apps);
     connect(apps, &QLineEdit::editingFinished, this,
             [this, apps] { m_controller.setKeepAwakeApps(appNamesFrom(apps->text())); });
     QCheckBox* notify =
-        switchRow(second, QStringLiteral("Notify me when the heat guard steps in or a session ends"));
+        switchRow(second, SettingsText::notify);
     connect(notify, &QCheckBox::toggled, this, [this](bool on) {
         m_settings.setValue(QStringLiteral("notifications"), on);
         if (on && m_hooks.requestNotificationPermission)
             m_hooks.requestNotificationPermission();
     });
-    auto* commands = new QPushButton(QStringLiteral("Show Commands"), second);
+    auto* commands = new PillButton(SettingsText::showCommands, QString(), false, 0, second);
+    commands->setFixedHeight(28);
     connect(commands, &QPushButton::clicked, this, &SettingsWindow::showCommands);
-    addRow(second, QStringLiteral("Scripts and automation"), commands);
-    commands->setAccessibleName(QStringLiteral("Show Commands"));
+    addRow(second, SettingsText::automation, commands);
+    commands->setAccessibleName(SettingsText::showCommands);
     tab->layout()->addWidget(second);
-    QString footer =
-        QStringLiteral("With the screen setting off, your display can sleep while your Mac stays awake. "
-                       "The battery limit stops a session before your Mac runs flat.");
+    QString footer = SettingsText::generalFooter;
     if (!m_hooks.canHoldShortcut)
         footer += QStringLiteral("\n\n") + noGlobalKeyFooter();
     addFooter(tab, footer);
@@ -287,14 +292,12 @@ QWidget* SettingsWindow::generalTab() {
 QWidget* SettingsWindow::heatTab() {
     QWidget* tab = page(this);
     auto* first = new Section(tab);
-    QCheckBox* guard = switchRow(first, QStringLiteral("Protect my Mac from overheating"));
+    QCheckBox* guard = switchRow(first, SettingsText::heatGuard);
     connect(guard, &QCheckBox::toggled, this, [this](bool on) { m_controller.setHeatGuard(on); });
     tab->layout()->addWidget(first);
-    addFooter(
-        tab, QStringLiteral("Recommended. Glowmere backs off in stages when your Mac runs hot, then picks up "
-                            "again once it cools."));
+    addFooter(tab, SettingsText::heatFooter);
 
-    auto* header = new QLabel(QStringLiteral("Sensitivity"), tab);
+    auto* header = new QLabel(SettingsText::sensitivity, tab);
     header->setFont(Typography::font(TextStyle::Headline));
     header->setContentsMargins(4, 4, 4, 2);
     tab->layout()->addWidget(header);
@@ -302,19 +305,11 @@ QWidget* SettingsWindow::heatTab() {
     auto* column = new QVBoxLayout(second);
     column->setContentsMargins(0, 0, 0, 0);
     auto* card = new Section(second);
-    auto* segments = new QHBoxLayout;
-    segments->setSpacing(0);
-    auto* group = new QButtonGroup(card);
-    for (HeatSensitivity sensitivity : allHeatSensitivities) {
-        auto* button = new QPushButton(label(sensitivity), card);
-        button->setCheckable(true);
-        button->setAccessibleDescription(QStringLiteral("Sensitivity"));
-        button->setObjectName(QStringLiteral("segment"));
-        group->addButton(button, static_cast<int>(sensitivity));
-        segments->addWidget(button);
-    }
-    card->form()->addRow(segments);
-    m_sensitivityCard = card;
+    QStringList sensitivities;
+    for (HeatSensitivity sensitivity : allHeatSensitivities)
+        sensitivities << label(sensitivity);
+    auto* picker = new SegmentedPicker(SettingsText::sensitivity, sensitivities, card);
+    card->form()->addRow(picker);
     QLabel* description = secondary(QString(), card);
     card->form()->addRow(description);
     std::vector<QLabel*> titles;
@@ -330,6 +325,7 @@ QWidget* SettingsWindow::heatTab() {
         grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
         auto* title = new QLabel(line);
         title->setFont(Typography::monospacedDigits(Typography::font(TextStyle::Body)));
+        title->setWordWrap(true);
         grid->addWidget(title, 0, 1);
         grid->addWidget(secondary(row.detail, line, TextStyle::Callout), 1, 1);
         grid->setColumnStretch(1, 1);
@@ -340,15 +336,15 @@ QWidget* SettingsWindow::heatTab() {
     tab->layout()->addWidget(second);
     static_cast<QVBoxLayout*>(tab->layout())->addStretch(1);
 
-    connect(group, &QButtonGroup::idClicked, this,
-            [this](int id) { m_controller.setSensitivity(static_cast<HeatSensitivity>(id)); });
+    connect(picker, &SegmentedPicker::picked, this,
+            [this](int index) { m_controller.setSensitivity(allHeatSensitivities[index]); });
     auto update = [=, this] {
         const QSignalBlocker blocker(guard);
         guard->setChecked(m_controller.heatGuard());
         second->setEnabled(m_controller.heatGuard());
         header->setEnabled(m_controller.heatGuard());
         const HeatSensitivity sensitivity = m_controller.sensitivity();
-        group->button(static_cast<int>(sensitivity))->setChecked(true);
+        picker->setSelected(static_cast<int>(sensitivity));
         description->setText(sensitivityDescription(sensitivity));
         const auto current = heatStepRows(sensitivity);
         for (size_t i = 0; i < current.size(); ++i)
@@ -363,27 +359,39 @@ QWidget* SettingsWindow::heatTab() {
 void SettingsWindow::showCommands() {
     auto* dialog = new QDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QStringLiteral("Scripts and automation"));
-    auto* layout = new QVBoxLayout(dialog);
-    layout->setContentsMargins(20, 20, 20, 20);
+    dialog->setWindowTitle(SettingsText::automation);
+    auto* outer = new QVBoxLayout(dialog);
+    outer->setContentsMargins(0, 0, 0, 20);
+    // The list scrolls where large text makes it taller than the screen has room for.
+    auto* scroll = new QScrollArea(dialog);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* list = new QWidget(scroll);
+    auto* layout = new QVBoxLayout(list);
+    layout->setContentsMargins(20, 20, 20, 8);
     layout->setSpacing(6);
     const AutomationCommands commands = automationCommands();
-    const std::pair<const char*, const std::vector<AutomationCommand>*> groups[] = {
-        {"Commands", &commands.verbs}, {"Links", &commands.urls}, {"D-Bus", &commands.bus}};
+    const std::pair<QString, const std::vector<AutomationCommand>*> groups[] = {
+        {SettingsText::commandsGroup, &commands.verbs},
+        {SettingsText::linksGroup, &commands.urls},
+        {SettingsText::busGroup, &commands.bus}};
     for (const auto& [title, entries] : groups) {
-        auto* header = new QLabel(QString::fromUtf8(title), dialog);
+        auto* header = new QLabel(title, list);
         header->setFont(Typography::font(TextStyle::Headline));
         layout->addWidget(header);
         for (const AutomationCommand& command : *entries) {
             auto* row = new QGridLayout;
             row->setHorizontalSpacing(10);
-            auto* text = new QLabel(command.text, dialog);
+            auto* text = new QLabel(command.text, list);
+            text->setWordWrap(true);
             text->setTextInteractionFlags(Qt::TextSelectableByMouse);
             text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
             row->addWidget(text, 0, 0);
-            row->addWidget(secondary(command.meaning, dialog, TextStyle::Caption), 1, 0);
-            auto* copy = new QPushButton(QStringLiteral("Copy"), dialog);
-            copy->setAccessibleName(QStringLiteral("Copy ") + command.text);
+            row->addWidget(secondary(command.meaning, list, TextStyle::Caption), 1, 0);
+            auto* copy = new PillButton(SettingsText::copy, QString(), false, 0, list);
+            copy->setFixedHeight(28);
+            copy->setAccessibleName(SettingsText::copy + QLatin1Char(' ') + command.text);
             connect(copy, &QPushButton::clicked, dialog,
                     [value = command.text] { QApplication::clipboard()->setText(value); });
             row->addWidget(copy, 0, 1, 2, 1, Qt::AlignVCenter);
@@ -392,10 +400,21 @@ void SettingsWindow::showCommands() {
         }
         layout->addSpacing(8);
     }
-    auto* close = new QPushButton(QStringLiteral("Done"), dialog);
+    scroll->setWidget(list);
+    outer->addWidget(scroll, 1);
+    auto* close = new PillButton(SettingsText::done, QString(), true, 0, dialog);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
-    layout->addWidget(close, 0, Qt::AlignRight);
-    dialog->setMinimumWidth(520);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(20, 0, 20, 0);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    outer->addLayout(buttons);
+    dialog->setFixedWidth(560);
+    // As tall as the whole list where the screen has room for it.
+    const QScreen* screen = this->screen();
+    const int room = screen ? screen->availableGeometry().height() * 4 / 5 : 600;
+    const int wanted = list->heightForWidth(560) + close->sizeHint().height() + 20 + outer->spacing();
+    dialog->resize(560, std::min(wanted, room));
     dialog->show();
 }

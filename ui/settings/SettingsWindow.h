@@ -39,11 +39,14 @@ public:
 
     QTabWidget* tabs() const { return m_tabs; }
 
+    // As high as the wrapped texts need at the window's fixed width.
+    QSize sizeHint() const override;
+
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // The tab icons and the chosen sensitivity's accent, again on a light/dark switch.
+    // The tab icons, again on a light/dark switch.
     void applyScheme();
     QWidget* generalTab();
     QWidget* heatTab();
@@ -54,5 +57,4 @@ private:
     LoginItem& m_loginItem;
     Hooks m_hooks;
     QTabWidget* m_tabs = nullptr;
-    QWidget* m_sensitivityCard = nullptr;
 };

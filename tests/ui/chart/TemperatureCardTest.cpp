@@ -42,7 +42,7 @@ TEST(TemperatureCardWidget, ShowsTheEmptyStateWithoutReadings) {
     EXPECT_FALSE(card.showsChart());
     EXPECT_EQ(accessibleTexts(&card),
               (QStringList{"Battery temperature", "Last 12 hours", "Collecting readings",
-                           "Glowmere records your Mac's temperature every few minutes. Check back soon."}));
+                           "Glowmere records your computer's temperature every few minutes. Check back soon."}));
 }
 
 TEST(TemperatureCardWidget, SwitchesToTheChartWithTheSecondReading) {

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Severities, SaveRowTexts,
                                                      Tint{ColorRole::Orange},
                                                      "Rested your screen to cool off"},
                                          SaveRowCase{History::Save::Severity::CooledDown, "snowflake",
-                                                     Tint{ColorRole::Cyan}, "Cooled your Mac down"}));
+                                                     Tint{ColorRole::Cyan}, "Cooled your computer down"}));
 
 TEST(SaveRowDate, NamesWeekdayMonthDayAndTimeWithoutTheYearInOtherLocales) {
     const QDateTime start(QDate(2025, 3, 14), QTime(14, 4), Qt::LocalTime);

@@ -175,7 +175,7 @@ TEST(SaveRowWidget, FollowsANewSave) {
     SaveRow row(sampleSave(History::Save::Severity::Screen), true);
     const History::Save cooled = sampleSave(History::Save::Severity::CooledDown);
     row.setSave(cooled);
-    EXPECT_EQ(row.texts().at(1), QStringLiteral("Cooled your Mac down"));
+    EXPECT_EQ(row.texts().at(1), QStringLiteral("Cooled your computer down"));
     EXPECT_EQ(row.texts().at(2), SaveText::body(cooled));
 }
 

@@ -26,11 +26,11 @@ struct MoodCase {
 const MoodCase kMoods[] = {
     {FlameMood::Off, AwakeLevel::Off, 0, 0.6, 0.001, 0, false, "Glowmere is off"},
     {FlameMood::Lit, AwakeLevel::ScreenAndSystem, 1.0, 1.0, 1.0, 1, false,
-     "Glowmere is keeping your Mac awake"},
+     "Glowmere is keeping your computer awake"},
     {FlameMood::Resting, AwakeLevel::SystemOnly, 0.72, 0.888, 0.72, 1, false,
      "Glowmere is awake, screen may sleep"},
     {FlameMood::Cooling, AwakeLevel::Cooling, 0.4, 0.76, 0.4, 1, true,
-     "Glowmere is letting your Mac cool down"},
+     "Glowmere is letting your computer cool down"},
 };
 
 class PerMood : public testing::TestWithParam<MoodCase> {};

@@ -39,9 +39,9 @@ protected:
 
 TEST_F(FlameViewTest, AccessibleNameFollowsTheMood) {
     const std::pair<FlameMood, const char*> cases[] = {
-        {FlameMood::Lit, "Glowmere is keeping your Mac awake"},
+        {FlameMood::Lit, "Glowmere is keeping your computer awake"},
         {FlameMood::Resting, "Glowmere is awake, screen may sleep"},
-        {FlameMood::Cooling, "Glowmere is letting your Mac cool down"},
+        {FlameMood::Cooling, "Glowmere is letting your computer cool down"},
         {FlameMood::Off, "Glowmere is off"},
     };
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(flame);

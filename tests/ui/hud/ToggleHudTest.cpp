@@ -37,8 +37,8 @@ TEST_P(Detail, FollowsTheSession) {
 INSTANTIATE_TEST_SUITE_P(
     Sessions, Detail,
     testing::Values(
-        DetailCase{"Off",                 false, std::nullopt,                         "Your Mac sleeps normally"},
-        DetailCase{"OffWithStaleEnd",     false, nineThirty.addSecs(3600),             "Your Mac sleeps normally"},
+        DetailCase{"Off",                 false, std::nullopt,                         "Your computer sleeps normally"},
+        DetailCase{"OffWithStaleEnd",     false, nineThirty.addSecs(3600),             "Your computer sleeps normally"},
         DetailCase{"UntilStopped",        true,  std::nullopt,                         "Until you stop it"},
         DetailCase{"EightHours",          true,  nineThirty.addSecs(8 * 3600),         "8h · until 5:30 PM"},
         DetailCase{"RoundsUpToTheSecond", true,  nineThirty.addMSecs(8 * 3600000 - 400), "8h · until 5:29 PM"},
@@ -150,7 +150,7 @@ TEST_F(Hud, ShowsTheNewStateBottomCentreWithoutFocusOrClicks) {
     QWidget* panel = hud.panel();
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(texts(), "Glowmere is keeping your Mac awake | Glowmere On | 8h · until 5:30 PM");
+    EXPECT_EQ(texts(), "Glowmere is keeping your computer awake | Glowmere On | 8h · until 5:30 PM");
     EXPECT_EQ(panel->windowTitle(), "Glowmere On");
     EXPECT_EQ(panel->size(), QSize(220, 220));
     EXPECT_EQ(panel->pos(), ToggleHudRules::topLeft(QGuiApplication::primaryScreen()->availableGeometry()));
@@ -165,13 +165,13 @@ TEST_F(Hud, StoppingShowsOffInTheSameWindow) {
     controller.start(0);
     hud.show(controller);
     QWidget* first = hud.panel();
-    EXPECT_EQ(texts(), "Glowmere is keeping your Mac awake | Glowmere On | Until you stop it");
+    EXPECT_EQ(texts(), "Glowmere is keeping your computer awake | Glowmere On | Until you stop it");
 
     controller.stop(QStringLiteral("stopped"));
     at(500);
     hud.show(controller);
     EXPECT_EQ(hud.panel(), first);
-    EXPECT_EQ(texts(), "Glowmere is off | Glowmere Off | Your Mac sleeps normally");
+    EXPECT_EQ(texts(), "Glowmere is off | Glowmere Off | Your computer sleeps normally");
 }
 
 TEST_F(Hud, FadesInThenOutAndHidesOnlyWhenFullyFaded) {
@@ -202,7 +202,7 @@ TEST_F(Hud, TwoTogglesOneSecondApartStayUpUntilTheFadeAfterTheSecond) {
     EXPECT_TRUE(shown());
     at(3000);
     EXPECT_FALSE(shown());
-    EXPECT_EQ(texts(), "Glowmere is keeping your Mac awake | Glowmere On | Until you stop it");
+    EXPECT_EQ(texts(), "Glowmere is keeping your computer awake | Glowmere On | Until you stop it");
 }
 
 TEST_F(Hud, WithReducedMotionItShowsAtOnceAndGoesWithoutFading) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-// Every symbol the windows, the menu bar item and the automation texts name.
+// Every symbol the windows, the tray item and the automation texts name.
 const char* const kUsedByViews[] = {
     "flame.fill",
     "flame",
