@@ -7,9 +7,8 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-# With ccache installed, a fresh clone reuses the compiles of an earlier one wherever it lies, also those
-# that use a precompiled header.
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_SLOPPINESS=pch_defines,time_macros
+# With ccache installed, a fresh clone reuses the compiles of an earlier one wherever it lies.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 
 jobs=$(nproc)
 # Most tests wait on buses, mocks and child processes rather than the CPU.
