@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -22,14 +23,22 @@ size_t digitsBefore(std::string_view text, size_t end) {
     return end;
 }
 
+// The length of a text constant, without its terminating zero.
+template <size_t N>
+constexpr size_t lengthOf(const char (&)[N]) {
+    return N - 1;
+}
+
 // Where `needle` first occurs in `text`, at or after `from`. Candidates are found by the needle's byte at
-// `anchor`, chosen as one that is rare in log lines, so that one memchr() passes over most of a line.
-size_t firstOf(std::string_view text, std::string_view needle, size_t anchor, size_t from = 0) {
+// `anchor`, chosen as one that is rare in log lines, so that one memchr() passes over most of a line. The
+// needle's length is a constant, so that comparing a candidate takes a load or two, not a loop.
+template <size_t N>
+size_t firstOf(std::string_view text, const char (&needle)[N], size_t anchor, size_t from = 0) {
+    constexpr size_t length = N - 1;
     for (size_t at = text.find(needle[anchor], from + anchor); at != std::string_view::npos;
          at = text.find(needle[anchor], at + 1)) {
         const size_t start = at - anchor;
-        if (text.size() - start >= needle.size() &&
-            std::equal(needle.begin(), needle.end(), text.begin() + start))
+        if (text.size() - start >= length && std::memcmp(text.data() + start, needle, length) == 0)
             return start;
     }
     return std::string_view::npos;
@@ -92,35 +101,48 @@ int number(std::string_view text, size_t at, size_t width) {
     return value;
 }
 
-struct StampFields {
-    int year, month, day, hour, minute, second; // -1 where the text has no digits
+// Where a stamp format puts its fields; in the formats the letters stand for digits and every other
+// character for itself.
+struct StampLayout {
+    size_t year, month, day, time; // where each starts; the time as "HH:mm:ss"
     bool utc;
-
-    bool namesARealTime() const {
-        return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month) &&
-               hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
-    }
 };
 
-// The fields of a text laid out as one of the stamp formats, where the letters stand for digits and every
-// other character for itself. No text fits two of them.
-std::optional<StampFields> stampFields(std::string_view text) {
+// The date and the character after it, which tells the formats apart: the same text there always
+// names the same day.
+constexpr size_t dateTextLength = 11;
+
+// The layout of the format the text has the length and the date separators of. No text fits two of them.
+std::optional<StampLayout> layoutOf(std::string_view text) {
     // "yyyy-MM-dd HH:mm:ss" (local) and "yyyy-MM-ddTHH:mm:ss" (UTC)
-    if (text.size() == 19 && text[4] == '-' && text[7] == '-' && (text[10] == ' ' || text[10] == 'T') &&
-        text[13] == ':' && text[16] == ':')
-        return StampFields{number(text, 0, 4),  number(text, 5, 2),  number(text, 8, 2), number(text, 11, 2),
-                           number(text, 14, 2), number(text, 17, 2), text[10] == 'T'};
+    if (text.size() == 19 && text[4] == '-' && text[7] == '-' && (text[10] == ' ' || text[10] == 'T'))
+        return StampLayout{0, 5, 8, 11, text[10] == 'T'};
     // "dd/MM/yyyy, HH:mm:ss" (local)
-    if (text.size() == 20 && text[2] == '/' && text[5] == '/' && text[10] == ',' && text[11] == ' ' &&
-        text[14] == ':' && text[17] == ':')
-        return StampFields{number(text, 6, 4),
-                           number(text, 3, 2),
-                           number(text, 0, 2),
-                           number(text, 12, 2),
-                           number(text, 15, 2),
-                           number(text, 18, 2),
-                           false};
+    if (text.size() == 20 && text[2] == '/' && text[5] == '/' && text[10] == ',' && text[11] == ' ')
+        return StampLayout{6, 3, 0, 12, false};
     return std::nullopt;
+}
+
+// Seconds since midnight of the "HH:mm:ss" at `at`; empty unless it names a real time of day.
+std::optional<int> secondOfDay(std::string_view text, size_t at) {
+    if (text[at + 2] != ':' || text[at + 5] != ':')
+        return std::nullopt;
+    const int hour = number(text, at, 2);
+    const int minute = number(text, at + 3, 2);
+    const int second = number(text, at + 6, 2);
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
+    return hour * 3600 + minute * 60 + second;
+}
+
+// Days since 1970-01-01 of the date at the layout's places; empty unless it names a real date.
+std::optional<qint64> dayOf(std::string_view text, const StampLayout& layout) {
+    const int year = number(text, layout.year, 4);
+    const int month = number(text, layout.month, 2);
+    const int day = number(text, layout.day, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
+        return std::nullopt;
+    return daysSinceEpoch(year, month, day);
 }
 
 // Seconds east of UTC that local time is at the instant; unlike converting a local time to UTC, this
@@ -134,25 +156,38 @@ int offsetAt(qint64 utcSeconds) {
 namespace LogLine {
 
 std::optional<Parts> split(std::string_view line) {
-    static constexpr std::string_view eventMarker = " event ";
-    static constexpr std::string_view sampleMarker = " sample ";
+    static constexpr char eventMarker[] = " event ";
+    static constexpr char sampleMarker[] = " sample ";
     // The event marker first: a sample's payload never holds " event ", an event's may hold " sample ".
     if (const size_t at = firstOf(line, eventMarker, 2); at != std::string_view::npos)
-        return Parts{line.substr(0, at), true, line.substr(at + eventMarker.size())};
+        return Parts{line.substr(0, at), true, line.substr(at + lengthOf(eventMarker))};
     if (const size_t at = firstOf(line, sampleMarker, 4); at != std::string_view::npos)
-        return Parts{line.substr(0, at), false, line.substr(at + sampleMarker.size())};
+        return Parts{line.substr(0, at), false, line.substr(at + lengthOf(sampleMarker))};
     return std::nullopt;
 }
 
 QDateTime StampReader::read(std::string_view stamp) {
-    const std::optional<StampFields> fields = stampFields(stamp);
-    if (!fields || !fields->namesARealTime())
-        return {};
-    const qint64 day = daysSinceEpoch(fields->year, fields->month, fields->day);
-    const int secondOfDay = fields->hour * 3600 + fields->minute * 60 + fields->second;
-    const std::optional<qint64> seconds =
-        fields->utc ? std::optional(day * 86400 + secondOfDay) : localToUtcSeconds(day, secondOfDay);
+    const std::optional<qint64> seconds = utcSeconds(stamp);
     return seconds ? QDateTime::fromMSecsSinceEpoch(*seconds * 1000, Qt::UTC) : QDateTime();
+}
+
+// A log's lines come in long runs of one day, so a stamp whose date reads as the last one's takes that
+// one's day without reading it again.
+std::optional<qint64> StampReader::utcSeconds(std::string_view stamp) {
+    const std::optional<StampLayout> layout = layoutOf(stamp);
+    if (!layout)
+        return std::nullopt;
+    const std::optional<int> second = secondOfDay(stamp, layout->time);
+    if (!second)
+        return std::nullopt;
+    if (!m_lastDay || std::memcmp(stamp.data(), m_lastDateText.data(), dateTextLength) != 0) {
+        const std::optional<qint64> day = dayOf(stamp, *layout);
+        if (!day)
+            return std::nullopt;
+        std::memcpy(m_lastDateText.data(), stamp.data(), dateTextLength);
+        m_lastDay = day;
+    }
+    return layout->utc ? *m_lastDay * 86400 + *second : localToUtcSeconds(*m_lastDay, *second);
 }
 
 // Asking the zone for every line is slow, so a day whose offset is the same from the day before to the
@@ -179,13 +214,13 @@ std::optional<qint64> StampReader::localToUtcSeconds(qint64 day, int secondOfDay
 }
 
 std::optional<double> temperature(std::string_view payload) {
-    static constexpr std::string_view degreesC = "\xC2\xB0"
-                                                 "C"; // "°C" in UTF-8
+    static constexpr char degreesC[] = "\xC2\xB0"
+                                       "C"; // "°C" in UTF-8
     // A match ends at a "°C" and takes every digit before it, then, after a point, every digit before
     // that. A match at a later "°C" cannot start earlier, as it cannot span a "°C"; so the first "°C"
     // with a digit before it gives the first match.
     for (size_t at = firstOf(payload, degreesC, 1); at != std::string_view::npos;
-         at = firstOf(payload, degreesC, 1, at + degreesC.size())) {
+         at = firstOf(payload, degreesC, 1, at + lengthOf(degreesC))) {
         size_t start = digitsBefore(payload, at);
         if (start == at)
             continue;
@@ -197,9 +232,9 @@ std::optional<double> temperature(std::string_view payload) {
 }
 
 std::optional<int> batteryPercent(std::string_view payload) {
-    static constexpr std::string_view key = "battery ";
+    static constexpr char key[] = "battery ";
     for (size_t at = firstOf(payload, key, 0); at != std::string_view::npos;) {
-        const size_t digitsStart = at + key.size();
+        const size_t digitsStart = at + lengthOf(key);
         const size_t end = skipDigits(payload, digitsStart);
         if (end > digitsStart && end < payload.size() && payload[end] == '%') {
             int percent = 0;
@@ -213,10 +248,10 @@ std::optional<int> batteryPercent(std::string_view payload) {
 }
 
 std::string_view thermalWord(std::string_view payload) {
-    static constexpr std::string_view key = "thermal ";
+    static constexpr char key[] = "thermal ";
     for (size_t at = firstOf(payload, key, 4); at != std::string_view::npos;
-         at = firstOf(payload, key, 4, at + key.size())) {
-        const size_t wordStart = at + key.size();
+         at = firstOf(payload, key, 4, at + lengthOf(key))) {
+        const size_t wordStart = at + lengthOf(key);
         size_t end = wordStart;
         while (end < payload.size() && payload[end] >= 'a' && payload[end] <= 'z')
             ++end;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -33,7 +34,11 @@ public:
     QDateTime read(std::string_view stamp);
 
 private:
+    std::optional<qint64> utcSeconds(std::string_view stamp);
     std::optional<qint64> localToUtcSeconds(qint64 day, int secondOfDay);
+
+    std::array<char, 11> m_lastDateText{}; // the start of the last stamp read, up to its time
+    std::optional<qint64> m_lastDay;       // the day that text names
 
     std::optional<qint64> m_cachedDay;
     std::optional<int> m_cachedDayOffset; // seconds east of UTC; empty when it changes near that day

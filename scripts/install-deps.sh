@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-charts-dev libqt6opengl6-dev
     libxcb1-dev libxcb-keysyms1-dev fonts-dejavu-core fonts-cantarell fonts-noto-core
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -188,6 +188,21 @@ INSTANTIATE_TEST_SUITE_P(
         StampCase{"2025-03-14 23:59:60", {}}, StampCase{"0000-01-01 00:00:00", {}},
         StampCase{"２０２５-03-14 09:30:00", {}}, StampCase{"+025-03-14 09:30:00", {}}, StampCase{"", {}}));
 
+// A reader keeps what it read of the last stamp's date; each stamp still reads as it does on its own.
+TEST(Stamps, OneReaderReadsEachStampAsAFreshOne) {
+    const char* const sequence[] = {
+        "2025-03-14 09:30:00", "2025-03-14T09:30:00", "2025-03-14 24:00:00", "2025-03-14 09:31:00",
+        "2025-02-29 10:00:00", "2025-02-29 10:00:01", "2025-03-14T10:00:00", "14/03/2025, 09:30:00",
+        "14/03/2025 09:30:00", "2025-03-15 00:00:00", "2025-03-14 23:59:59", "2025-03-14x23:59:59",
+        "2025-03-30 02:30:00", "2025-03-30 03:30:00", "2025-03-30T02:30:00", "2025-10-26 02:30:00",
+    };
+    LogLine::StampReader reader;
+    for (const char* stamp : sequence) {
+        LogLine::StampReader fresh;
+        EXPECT_EQ(reader.read(stamp), fresh.read(stamp)) << stamp;
+    }
+}
+
 QString wallTimeText(const QDateTime& time) {
     return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }

@@ -1,0 +1,26 @@
+# Qt's headers, and the test framework's, take most of the time of compiling a file here. A target that
+# calls glowmere_precompile_headers() compiles those it uses once, into a header each of its files starts
+# from. Each target has its own: one shared header needs the same flags in every target that uses it,
+# and libraries (-fPIC), programs (-fPIE) and tests (each with its own GLOWMERE_TEST_DATA) differ.
+#
+# glowmere_precompile_headers(TARGET [DBUS] [WIDGETS] [TEST]), naming what the target links beyond Qt Core.
+function(glowmere_precompile_headers target)
+    cmake_parse_arguments(ARG "DBUS;WIDGETS;TEST" "" "" ${ARGN})
+    set(headers
+        <QByteArray> <QCoreApplication> <QDateTime> <QList> <QObject> <QString> <QStringList> <QTimer>
+        <QVariant> <algorithm> <functional> <memory> <optional> <string_view> <vector>)
+    if(ARG_DBUS)
+        list(APPEND headers <QDBusArgument> <QDBusConnection> <QDBusMessage> <QDBusPendingCallWatcher>)
+    endif()
+    if(ARG_WIDGETS)
+        list(APPEND headers <QApplication> <QColor> <QHBoxLayout> <QLabel> <QPainter> <QVBoxLayout> <QWidget>)
+    endif()
+    if(ARG_TEST)
+        list(APPEND headers <QTemporaryDir> <gtest/gtest.h>)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+    # So that ccache can cache the files that use it: gcc names the header in its preprocessed output,
+    # and clang leaves out the header's time, which differs in every fresh clone.
+    target_compile_options(${target} PRIVATE
+        $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess> "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+endfunction()
