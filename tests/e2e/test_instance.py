@@ -17,14 +17,19 @@ from test_glowmere import GLOWMERE, GlowmereTest
 STATUS_LINE = r'^Off · battery 82% · 30\.5°C · thermal normal\n$'
 
 
-def glowmere_processes():
-    '''The pids of the running glowmere executables.'''
+def glowmere_processes(env):
+    '''The pids of the running glowmere executables of the test whose environment is `env`; other
+    tests running beside it start their own.'''
     program = os.path.realpath(GLOWMERE)
+    own_folder = f"XDG_CONFIG_HOME={env['XDG_CONFIG_HOME']}".encode()
     found = []
     for entry in os.listdir('/proc'):
         try:
-            if entry.isdigit() and os.readlink(f'/proc/{entry}/exe') == program:
-                found.append(int(entry))
+            if not entry.isdigit() or os.readlink(f'/proc/{entry}/exe') != program:
+                continue
+            with open(f'/proc/{entry}/environ', 'rb') as environ:
+                if own_folder in environ.read().split(b'\0'):
+                    found.append(int(entry))
         except OSError:
             continue
     return found
@@ -46,7 +51,7 @@ class RacingStartsTest(OnXvfb, GlowmereTest):
             self.assertRegex(out, STATUS_LINE)
 
         self.assertEqual(self.owner_pid(), self.primary.pid)
-        wait_for(lambda: glowmere_processes() == [self.primary.pid], 'the one process left')
+        wait_for(lambda: glowmere_processes(self.env) == [self.primary.pid], 'the one process left')
         mapped = []
         while self.x.pending_events():
             event = self.x.next_event()

@@ -198,7 +198,9 @@ TEST(SettingsWindow, WithoutATrayTheTrayOnlyChoicesAreOffAndANoteSaysHowToAddOne
     EXPECT_TRUE(model->item(0)->isEnabled());
     EXPECT_FALSE(model->item(1)->isEnabled()) << "tray only";
     EXPECT_TRUE(model->item(2)->isEnabled());
-    EXPECT_FALSE(f.control<QCheckBox>(*window, "Show time left in the menu bar")->isEnabled());
+    auto* trayTime = f.control<QCheckBox>(*window, "Show time left in the tray");
+    ASSERT_TRUE(trayTime);
+    EXPECT_FALSE(trayTime->isEnabled());
     EXPECT_TRUE(SettingsFixture::labels(*window).join("\n").contains(noTrayNote(false)));
 
     f.trayHost = true;

@@ -59,7 +59,7 @@ TEST(OverviewPresentation, HeroFollowsTheSession) {
          {}},
         {"while make runs",
          watching("make"),
-         {"Keeping your Mac awake", ViewTint::Orange},
+         {"Keeping your computer awake", ViewTint::Orange},
          "Awake",
          "While make runs · since 9:30 AM",
          {true, false, DurationOption::Eight},
