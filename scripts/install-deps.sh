@@ -11,7 +11,7 @@ packages=(
     dbus dbus-x11 python3-dbusmock python3-gi umockdev gir1.2-umockdev-1.0
     xvfb xauth xdotool at-spi2-core python3-pyatspi python3-xlib
     mate-screensaver desktop-file-utils appstream file
-    qt6-wayland sway waybar xwayland openbox tint2
+    qt6-wayland sway waybar xwayland openbox tint2 xfce4-panel
 )
 
 missing=()

@@ -12,26 +12,19 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
-import time
 import unittest
 
 import dbus
 from Xlib import X, display
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
+from harness import wait_for  # noqa: E402
+
 GLOWMERE = os.environ['GLOWMERE']
 WATCHER = 'org.kde.StatusNotifierWatcher'
 WIDTH, HEIGHT = 1280, 800
-
-
-def wait_for(condition, what, timeout=15):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.02)
-    raise AssertionError(f'timed out waiting for {what}')
 
 
 @unittest.skipUnless(all(shutil.which(tool) for tool in ('sway', 'waybar', 'Xwayland')),
