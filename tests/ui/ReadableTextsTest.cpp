@@ -152,7 +152,9 @@ std::vector<FitCase> fitCases() {
 class TextsFit : public testing::TestWithParam<FitCase> {};
 
 TEST_P(TextsFit, NoTextIsCut) {
-    const auto& [family, group] = GetParam();
+    // Named copies rather than a structured binding: clang 14 cannot capture one in a lambda.
+    const char* family = GetParam().family;
+    const QString group = GetParam().group;
     if (!QFontDatabase::families().contains(QLatin1String(family)))
         GTEST_SKIP() << family << " is not installed";
     const QFont before = QApplication::font();
