@@ -10,8 +10,7 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <optional>
-
+#include <memory>
 #include <vector>
 
 namespace {
@@ -32,41 +31,17 @@ int handOver(SingleInstance& instance, const CommandLine::Launch& launch) {
     return instance.handOver(launch.urls) ? 0 : 1;
 }
 
-// Hands `launch` to a Glowmere that already serves the session, without a display, on a connection
-// of its own that is closed before the core application goes; nothing when none serves yet.
-std::optional<int> handOverToRunning(const CommandLine::Launch& launch) {
-    const QString connectionName = QStringLiteral("glowmere-hand-over");
-    std::optional<int> result;
-    {
-        const QDBusConnection bus =
-            QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName);
-        if (bus.isConnected() && SingleInstance::isServing(bus)) {
-            SingleInstance running(bus);
-            result = handOver(running, launch);
-        }
-    }
-    QDBusConnection::disconnectFromBus(connectionName);
-    return result;
-}
-
-// A start of the program: opens the display (or none, falling back to offscreen), hands over to the
-// running Glowmere or becomes the instance, sets up, serves the session and runs until quit.
-int launchProgram(int argc, char** argv, const CommandLine::Launch& launch) {
+// The instance: opens the display (or none), sets up, serves the session and runs until quit.
+int serve(int argc, char** argv, const CommandLine::Launch& launch, SingleInstance& instance,
+          SingleInstance::Role role) {
     // "-platform" rather than QT_QPA_PLATFORM, so that programs started from here are not told.
     const QByteArray platforms = displayPlatforms().toLocal8Bit();
     std::vector<char*> arguments(argv, argv + argc);
-    arguments.insert(arguments.begin() + 1,
-                     {const_cast<char*>("-platform"), const_cast<char*>(platforms.data())});
+    arguments.insert(arguments.begin() + 1, {const_cast<char*>("-platform"), const_cast<char*>(platforms.data())});
     int count = int(arguments.size());
     QApplication app(count, arguments.data());
-    QApplication::setApplicationName(QStringLiteral("Glowmere"));
     QApplication::setDesktopFileName(QStringLiteral("org.glowmere.Glowmere"));
     QApplication::setQuitOnLastWindowClosed(false);
-
-    SingleInstance instance;
-    const SingleInstance::Role role = instance.probe();
-    if (role == SingleInstance::Role::Secondary)
-        return handOver(instance, launch);
 
     GlowmereApp glowmere;
     glowmere.launch(launch.quiet());
@@ -84,24 +59,29 @@ int launchProgram(int argc, char** argv, const CommandLine::Launch& launch) {
 
 } // namespace
 
-// Verbs, `run` and hand-overs to a running Glowmere are plain bus clients on a core application:
-// they never need a display. A start that may serve trades it for the widgets application before
-// it opens its session bus connection, which Qt ties to the application it was opened under.
+// Verbs, URLs for the running Glowmere and the decision which process serves the session all run
+// on a plain core application: they need the session bus, never a display. Only the process that
+// serves trades it for the widgets application, keeping its bus connection and the names it holds.
 int main(int argc, char** argv) {
-    CommandLine::Launch launch;
-    {
-        QCoreApplication core(argc, argv);
-        QCoreApplication::setApplicationName(QStringLiteral("Glowmere"));
-        const CommandLine::Invocation invocation = CommandLine::parse(core.arguments().mid(1));
-        if (const auto* verb = std::get_if<CommandLine::Verb>(&invocation))
-            return runVerb(*verb);
-        if (const auto* run = std::get_if<CommandLine::Run>(&invocation))
-            return runCommand(*run);
-        if (const auto* help = std::get_if<CommandLine::Usage>(&invocation))
-            return usage(*help);
-        launch = std::get<CommandLine::Launch>(invocation);
-        if (const std::optional<int> handedOver = handOverToRunning(launch))
-            return *handedOver;
-    }
-    return launchProgram(argc, argv, launch);
+    auto core = std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Glowmere"));
+
+    const CommandLine::Invocation invocation = CommandLine::parse(core->arguments().mid(1));
+    if (const auto* verb = std::get_if<CommandLine::Verb>(&invocation))
+        return runVerb(*verb);
+    if (const auto* run = std::get_if<CommandLine::Run>(&invocation))
+        return runCommand(*run);
+    if (const auto* help = std::get_if<CommandLine::Usage>(&invocation))
+        return usage(*help);
+
+    const auto& launch = std::get<CommandLine::Launch>(invocation);
+    SingleInstance instance;
+    const SingleInstance::Role role = instance.probe();
+    if (role == SingleInstance::Role::Secondary)
+        return handOver(instance, launch);
+    // The bus connection holds incoming calls until the event loop first runs; let it run here, so
+    // that the connection delivers once the widgets application has taken over.
+    QCoreApplication::processEvents();
+    core.reset();
+    return serve(argc, argv, launch, instance, role);
 }

@@ -50,8 +50,12 @@ class RacingStartsTest(OnXvfb, GlowmereTest):
             self.assertEqual(verb.returncode, 0, err)
             self.assertRegex(out, STATUS_LINE)
 
-        self.assertEqual(self.owner_pid(), self.primary.pid)
-        wait_for(lambda: glowmere_processes(self.env) == [self.primary.pid], 'the one process left')
+        # The login start or a verb's background start may win the race; either way one serves.
+        owner = self.owner_pid()
+        self.assertIn(owner, glowmere_processes(self.env))
+        wait_for(lambda: glowmere_processes(self.env) == [owner], 'the one process left')
+        if owner != self.primary.pid:
+            self.assertEqual(self.primary.wait(timeout=15), 0)
         mapped = []
         while self.x.pending_events():
             event = self.x.next_event()
@@ -62,8 +66,14 @@ class RacingStartsTest(OnXvfb, GlowmereTest):
     def test_a_launcher_start_racing_a_login_start_brings_the_window(self):
         self.store_settings({'didShowWelcome': True})
         self.primary = subprocess.Popen([GLOWMERE, '--login'], env=self.env, stdout=subprocess.DEVNULL)
-        self.assertEqual(self.glowmere().returncode, 0)
-        self.assertEqual(self.owner_pid(), self.primary.pid)
+        launcher = subprocess.Popen([GLOWMERE], env=self.env, stdout=subprocess.DEVNULL)
+        # Either start may win the race: the other hands over (the launcher) or leaves quietly.
+        owner = wait_for(self.owner_pid, 'a process serving the session')
+        self.assertIn(owner, (self.primary.pid, launcher.pid))
+        loser = launcher if owner == self.primary.pid else self.primary
+        self.assertEqual(loser.wait(timeout=30), 0)
+        if owner == launcher.pid:
+            self.primary = launcher  # torn down as the program
         wait_for(lambda: self.root.query_tree().children and any(
             window.get_wm_name() == 'Glowmere' and window.get_attributes().map_state == X.IsViewable
             for window in self.root.query_tree().children), 'the main window')
