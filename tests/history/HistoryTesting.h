@@ -1,6 +1,7 @@
 #pragma once
 
 #include "History.h"
+#include "TestData.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -60,7 +61,7 @@ inline QDateTime at(const QString& timeOfDay) {
 }
 
 inline QString fixture(const QString& name) {
-    return QStringLiteral(GLOWMERE_TEST_DATA "/fixtures/") + name;
+    return testData(QStringLiteral("fixtures/") + name);
 }
 
 // A history without a log file, fed `lines` written as "09:30:00 event ..." on 2025-03-14.

@@ -1,5 +1,6 @@
 #include "PortalHotKeys.h"
 #include "PortalPreferringHotKeys.h"
+#include "TestData.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -59,7 +60,7 @@ protected:
         m_portal.setStandardOutputFile(QProcess::nullDevice());
         m_portal.start(QStringLiteral("/usr/bin/python3"),
                        {"-m", "dbusmock", "--template",
-                        QStringLiteral(GLOWMERE_TEST_DATA "/mocks/global_shortcuts_portal.py")});
+                        testData("mocks/global_shortcuts_portal.py")});
         const bool up = QTest::qWaitFor(
             [] {
                 return QDBusConnection::sessionBus().interface()->isServiceRegistered(portalService).value();
@@ -168,7 +169,7 @@ class SilentPortalTest : public testing::Test {
 protected:
     SilentPortalTest() {
         m_portal.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_portal.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(GLOWMERE_TEST_DATA "/mocks/silent_portal.py")});
+        m_portal.start(QStringLiteral("/usr/bin/python3"), {testData("mocks/silent_portal.py")});
         EXPECT_TRUE(QTest::qWaitFor(
             [] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(portalService).value(); },
             10000))

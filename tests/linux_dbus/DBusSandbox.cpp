@@ -1,4 +1,5 @@
 #include "DBusSandbox.h"
+#include "TestData.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
@@ -28,7 +29,7 @@ struct MockService {
 };
 
 QString ownTemplate(const char* file) {
-    return QStringLiteral(GLOWMERE_TEST_DATA "/mocks/") + QLatin1String(file);
+    return testData(QLatin1String("mocks/") + QLatin1String(file));
 }
 
 MockService serviceOf(Mock mock) {

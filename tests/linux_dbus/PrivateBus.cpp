@@ -1,4 +1,5 @@
 #include "PrivateBus.h"
+#include "TestData.h"
 
 #include <QDBusConnectionInterface>
 #include <QDeadlineTimer>
@@ -14,7 +15,7 @@ constexpr int settleTimeoutMs = 5000;
 
 PrivateBus::PrivateBus() {
     m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--config-file=" GLOWMERE_PRIVATE_BUS_CONF), QStringLiteral("--nofork"),
+                   {QStringLiteral("--config-file=") + sourcePath("tests/linux_dbus/private-bus.conf"), QStringLiteral("--nofork"),
                     QStringLiteral("--print-address")});
     if (m_daemon.waitForStarted(startupTimeoutMs)) {
         while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(startupTimeoutMs)) {

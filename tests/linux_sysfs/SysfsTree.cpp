@@ -1,4 +1,5 @@
 #include "SysfsTree.h"
+#include "TestData.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -8,7 +9,7 @@
 #include <gtest/gtest.h>
 
 SysfsTree::SysfsTree(const QString& fixture) {
-    const QDir source(QStringLiteral(GLOWMERE_TEST_DATA "/fixtures/") + fixture);
+    const QDir source(testData(QStringLiteral("fixtures/") + fixture));
     EXPECT_TRUE(source.exists()) << fixture.toStdString();
     QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {

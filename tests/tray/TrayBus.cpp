@@ -1,4 +1,5 @@
 #include "TrayBus.h"
+#include "TestData.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -43,7 +44,7 @@ testing::AssertionResult TrayBus::startWatcher() {
     m_watcher->setProcessEnvironment(environment);
     m_watcher->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_watcher->start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(GLOWMERE_TEST_DATA "/status_notifier_watcher.py")});
+                     {testData("status_notifier_watcher.py")});
     const QDBusConnection bus = probe();
     if (QTest::qWaitFor([&] { return bus.interface()->isServiceRegistered(watcherName).value(); }, timeoutMs))
         return testing::AssertionSuccess();

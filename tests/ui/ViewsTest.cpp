@@ -12,6 +12,7 @@
 #include "SessionTable.h"
 #include "SettingsStore.h"
 #include "SidebarStatus.h"
+#include "TestData.h"
 #include "WindowSignals.h"
 
 #include <QAbstractButton>
@@ -63,7 +64,7 @@ protected:
 
     QTemporaryDir dir;
     SettingsStore settings{dir.path() + "/settings.json"};
-    History history{GLOWMERE_TEST_DATA "/fixtures/week.log", clock};
+    History history{testData("fixtures/week.log"), clock};
     std::unique_ptr<AwakeController> controller;
 };
 

@@ -14,6 +14,7 @@
 #include "TempXdg.h"
 #include "TemperatureBar.h"
 #include "TemperatureCard.h"
+#include "TestData.h"
 #include "ThermalMeter.h"
 
 #include <QHBoxLayout>
@@ -76,7 +77,7 @@ struct Sources : FakePorts {
     std::unique_ptr<History> history;
 };
 
-const QString weekLog = QStringLiteral(GLOWMERE_CARD_FIXTURES "/week.log");
+const QString weekLog = sourcePath("tests/ui/chart/fixtures/week.log");
 
 History::Save save(History::Save::Severity severity, bool open) {
     History::Save save;

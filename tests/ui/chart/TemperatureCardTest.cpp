@@ -5,6 +5,7 @@
 #include "SettingsStore.h"
 #include "TempXdg.h"
 #include "TemperatureChartView.h"
+#include "TestData.h"
 #include "Theme.h"
 
 #include <QAccessible>
@@ -22,7 +23,7 @@ namespace {
 struct CardFixture : FakePorts {
     explicit CardFixture(const QString& log = QStringLiteral("no-such.log")) {
         clock.set(QDateTime(QDate(2025, 3, 14), QTime(15, 30)));
-        history = std::make_unique<History>(QStringLiteral(GLOWMERE_TEST_DATA "/fixtures/") + log, clock);
+        history = std::make_unique<History>(testData(QStringLiteral("fixtures/") + log), clock);
     }
     void ingest(const QString& timeOfDay, const QString& kindAndPayload) {
         history->ingest(QStringLiteral("2025-03-14 ") + timeOfDay + u' ' + kindAndPayload);

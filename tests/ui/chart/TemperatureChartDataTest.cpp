@@ -1,5 +1,6 @@
 #include "TemperatureChartData.h"
 #include "Fakes.h"
+#include "TestData.h"
 
 #include <QStringList>
 
@@ -39,7 +40,7 @@ struct HistoryFixture {
 
     FakeClock clock;
     std::unique_ptr<History> history =
-        std::make_unique<History>(QStringLiteral(GLOWMERE_TEST_DATA "/no-such.log"), clock);
+        std::make_unique<History>(testData("no-such.log"), clock);
 };
 
 TEST(TemperatureChartSamples, TakesTheWindowsSamplesThatCarryATemperature) {

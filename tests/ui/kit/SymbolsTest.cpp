@@ -1,4 +1,5 @@
 #include "Symbols.h"
+#include "TestData.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -60,7 +61,7 @@ QSet<QString> namesInSources() {
     static const QRegularExpression literal(QStringLiteral("\"([a-z][a-z0-9]*(?:\\.[a-z0-9]+)*)\""));
     QSet<QString> names;
     for (const char* folder : {"ui", "app", "control", "engine"}) {
-        QDirIterator it(QStringLiteral(GLOWMERE_SOURCE_DIR "/") + QLatin1String(folder),
+        QDirIterator it(sourcePath(folder),
                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
