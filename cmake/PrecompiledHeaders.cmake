@@ -1,7 +1,8 @@
 # Qt's headers, and the test framework's, take most of the time of compiling a file here. A target that
 # calls glowmere_precompile_headers() compiles those it uses once, into a header each of its files starts
-# from. Each target has its own: one shared header needs the same flags in every target that uses it,
-# and libraries (-fPIC), programs (-fPIE) and tests (each with its own GLOWMERE_TEST_DATA) differ.
+# from. The libraries each have their own, since their flags differ (the Qt modules they link define
+# QT_*_LIB, which a precompiled header must be used with). The tests share their main's
+# (glowmere_reuse_precompiled_headers): every test defines at least what its main does.
 #
 # glowmere_precompile_headers(TARGET [DBUS] [WIDGETS] [TEST]), naming what the target links beyond Qt Core.
 function(glowmere_precompile_headers target)
@@ -19,6 +20,16 @@ function(glowmere_precompile_headers target)
         list(APPEND headers <QTemporaryDir> <gtest/gtest.h>)
     endif()
     target_precompile_headers(${target} PRIVATE ${headers})
+    glowmere_cacheable_precompiled_headers(${target})
+endfunction()
+
+# Gives TARGET the precompiled header of DONOR, whose compile definitions TARGET must all have too.
+function(glowmere_reuse_precompiled_headers target donor)
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+    glowmere_cacheable_precompiled_headers(${target})
+endfunction()
+
+function(glowmere_cacheable_precompiled_headers target)
     # So that ccache can cache the files that use it: gcc names the header in its preprocessed output,
     # and clang leaves out the header's time, which differs in every fresh clone.
     target_compile_options(${target} PRIVATE
