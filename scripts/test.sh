@@ -7,8 +7,10 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-# With ccache installed, a fresh clone reuses the compiles of an earlier one wherever it lies.
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+# With ccache installed, a fresh clone reuses the compiles of an earlier one wherever it lies. The two
+# builds with their precompiled headers take about 4 GB of cache; room for two versions of each keeps
+# a rebuild after a change from evicting the other build.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-16G}"
 
 jobs=$(nproc)
 # Most tests wait on buses, mocks and child processes rather than the CPU.
@@ -24,7 +26,7 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=
     -DGLOWMERE_SANITIZE=ON -DGLOWMERE_FUZZ=ON -DGLOWMERE_BENCH=OFF
 cmake --build build-asan -j "$jobs"
 
-# Leaks are reported too (no suppressions: none shows in Qt or the libraries below it today).
+# Leaks are reported too; only the end-to-end tests suppress a few of Qt's (tests/e2e/lsan.supp).
 # The end-to-end tests preload umockdev ahead of the sanitizer runtime.
 export ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
