@@ -27,9 +27,22 @@ from harness import (OnPrivateSystemBus, owner_pid, spawn_desktop_mocks, start_x
                      store_settings, wait_for, xdg_env)
 
 GLOWMERE = os.environ['GLOWMERE']
+HERE = os.path.dirname(os.path.abspath(__file__))
 WATCHER = 'org.kde.StatusNotifierWatcher'
 WIDTH, HEIGHT = 1280, 800
 XFCONFD = '/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd'
+PLASMA_SHELL = '/usr/share/plasma/shells/org.kde.plasma.desktop'
+APPINDICATOR = '/usr/share/gnome-shell/extensions/ubuntu-appindicators@ubuntu.com'
+
+STILL_SHELL = 'still-shell@glowmere.test'
+
+GNOME_SETTINGS = f'''[org/gnome/shell]
+enabled-extensions=['ubuntu-appindicators@ubuntu.com', '{STILL_SHELL}']
+welcome-dialog-last-shown-version='999'
+
+[org/gnome/desktop/interface]
+enable-animations=false
+'''
 
 XFCE_PANEL = '''<?xml version="1.0" encoding="UTF-8"?>
 <channel name="xfce4-panel" version="1.0">
@@ -122,9 +135,7 @@ class X11Host:
         self.x = display.Display(screen)
         self.addCleanup(self.x.close)
         self.root = self.x.screen().root
-        self.spawn(['openbox', '--sm-disable'])
-        wait_for(lambda: self.root.get_full_property(self.atom('_NET_SUPPORTING_WM_CHECK'), Xatom.WINDOW),
-                 'openbox')
+        self.start_window_manager()
         empty = self.grab()
         self.start_host()
         self.bare = self.settled('the host drawn', differs_from=empty)
@@ -133,6 +144,15 @@ class X11Host:
         wait_for(lambda: owner_pid(self.session) == self.program.pid, 'Glowmere on the bus')
         self.idle = self.settled('the item drawn')
         self.save('2-item')
+
+    activating_click = ['1']
+
+    def start_window_manager(self):
+        self.spawn(['openbox', '--sm-disable'])
+        self.wait_for_window_manager('openbox')
+
+    def wait_for_window_manager(self, name):
+        wait_for(lambda: self.root.get_full_property(self.atom('_NET_SUPPORTING_WM_CHECK'), Xatom.WINDOW), name)
 
     def spawn(self, command, env=None):
         process = subprocess.Popen(command, env=env or self.env, stdout=subprocess.DEVNULL,
@@ -184,6 +204,11 @@ class X11Host:
         rows = [y for y in rows if any(differs(x, y) for x in range(left, right + 1))]
         return left, rows[0], right - left + 1, rows[-1] - rows[0] + 1
 
+    @staticmethod
+    def area(image, x, y, width, height):
+        '''The pixels of a rectangle of the screen image.'''
+        return b''.join(image[(row * WIDTH + x) * 4:(row * WIDTH + x + width) * 4] for row in range(y, y + height))
+
     def settled(self, what, differs_from=None):
         '''The screen once it differs from `differs_from` (the bare host by default) and holds still.'''
         reference = self.bare if differs_from is None else differs_from
@@ -201,7 +226,8 @@ class X11Host:
 
     def click_item(self):
         x, y = self.item_centre()
-        subprocess.run(['xdotool', 'mousemove', str(x), str(y), 'click', '1'], env=self.env, check=True)
+        subprocess.run(['xdotool', 'mousemove', str(x), str(y), 'click', *self.activating_click], env=self.env,
+                       check=True)
 
     def glowmere(self, *arguments):
         return subprocess.run([GLOWMERE, *arguments], env=self.env, capture_output=True, text=True, timeout=30)
@@ -223,6 +249,14 @@ class X11Host:
                 continue
         return found
 
+    def outermost_size(self, window):
+        '''The size of the window's ancestor just below the root: its frame, if the window manager
+        drew one.'''
+        while (parent := window.query_tree().parent).id != self.root.id:
+            window = parent
+        geometry = window.get_geometry()
+        return geometry.width, geometry.height
+
     def cardinals(self, window, name):
         value = window.get_full_property(self.atom(name), X.AnyPropertyType)
         return list(value.value) if value else []
@@ -235,8 +269,12 @@ class X11Host:
     def test_a_click_opens_the_panel_next_to_the_item_and_a_second_click_and_escape_close_it(self):
         item_x, item_y = self.item_centre()
         window, (x, y, width, height) = self.open_panel()
+        wait_for(lambda: self.area(self.grab(), x, y, width, height) != self.area(self.idle, x, y, width, height),
+                 'the panel drawn')
         self.save('3-panel')
-        self.assertEqual(self.cardinals(window, '_NET_FRAME_EXTENTS'), [0, 0, 0, 0], 'undecorated')
+        # A window manager that draws no frame may leave the extents unset.
+        self.assertIn(self.cardinals(window, '_NET_FRAME_EXTENTS'), ([], [0, 0, 0, 0]), 'undecorated')
+        self.assertEqual(self.outermost_size(window), (width, height), 'in no frame')
         states = self.cardinals(window, '_NET_WM_STATE')
         self.assertIn(self.atom('_NET_WM_STATE_SKIP_TASKBAR'), states, 'in no task list')
         self.assertLess(width, 500)
@@ -298,6 +336,57 @@ class Tint2Test(X11Host, OnPrivateSystemBus):
         tray = self.atom('_NET_SYSTEM_TRAY_S0')
         wait_for(lambda: self.x.get_selection_owner(tray) != X.NONE, "tint2's tray")
         self.assertFalse(self.session.name_has_owner(WATCHER), 'the item is an XEmbed icon here')
+
+
+
+@unittest.skipUnless(shutil.which('plasmashell') and os.path.isdir(PLASMA_SHELL) and shutil.which('openbox'),
+                     'plasmashell (plasma-desktop) or openbox is not installed')
+class PlasmaTest(X11Host, OnPrivateSystemBus):
+    def start_host(self):
+        self.env.update(XDG_CURRENT_DESKTOP='KDE', KDE_FULL_SESSION='true', KDE_SESSION_VERSION='5',
+                        QT_QUICK_BACKEND='software', LIBGL_ALWAYS_SOFTWARE='1')
+        # The activity manager and the other services plasmashell needs are started by the bus.
+        self.session.call_blocking('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
+                                   'UpdateActivationEnvironment', 'a{ss}',
+                                   [{name: value for name, value in self.env.items()
+                                     if name.startswith(('XDG_', 'KDE_', 'QT_', 'DBUS_')) or
+                                     name in ('DISPLAY', 'HOME', 'LIBGL_ALWAYS_SOFTWARE')}])
+        self.spawn(['plasmashell', '--no-respawn'])
+        wait_for(lambda: self.session.name_has_owner(WATCHER), "plasmashell's system tray", timeout=60)
+        wait_for(lambda: self.session.name_has_owner('org.kde.plasmashell'), 'plasmashell', timeout=60)
+        # The clock would change the screen every minute.
+        self.session.call_blocking('org.kde.plasmashell', '/PlasmaShell', 'org.kde.PlasmaShell', 'evaluateScript',
+                                   's', ['panels().forEach(panel => panel.widgets("org.kde.plasma.digitalclock")'
+                                         '.forEach(clock => clock.remove()))'])
+
+
+
+@unittest.skipUnless(shutil.which('gnome-shell') and os.path.isdir(APPINDICATOR), 'gnome-shell or its AppIndicator '
+                     'extension (gnome-shell-extension-appindicator) is not installed')
+class GnomeTest(X11Host, OnPrivateSystemBus):
+    # The AppIndicator extension activates an item on a double click; a single click opens the
+    # item's menu, which this item does not export.
+    activating_click = ['--repeat', '2', '--delay', '100', '1']
+
+    def start_window_manager(self):
+        pass  # the shell is its own
+
+    def start_host(self):
+        self.env.update(XDG_CURRENT_DESKTOP='GNOME', XDG_SESSION_TYPE='x11', GSETTINGS_BACKEND='keyfile',
+                        LIBGL_ALWAYS_SOFTWARE='1')
+        write(os.path.join(self.env['XDG_CONFIG_HOME'], 'glib-2.0', 'settings', 'keyfile'), GNOME_SETTINGS)
+        shell_data = os.path.join(self.env['XDG_DATA_HOME'], 'gnome-shell')
+        shutil.copytree(os.path.join(HERE, 'fixtures', STILL_SHELL), os.path.join(shell_data, 'extensions', STILL_SHELL))
+        write(os.path.join(shell_data, 'lock-warning-shown'), '')  # no display manager here to lock the screen
+        self.session.call_blocking('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
+                                   'UpdateActivationEnvironment', 'a{ss}',
+                                   [{name: value for name, value in self.env.items()
+                                     if name.startswith(('XDG_', 'GSETTINGS_', 'DBUS_')) or
+                                     name in ('DISPLAY', 'HOME', 'LIBGL_ALWAYS_SOFTWARE')}])
+        self.spawn(['gnome-shell', '--x11', '--replace'])
+        self.wait_for_window_manager('gnome-shell')
+        wait_for(lambda: self.session.name_has_owner(WATCHER), 'the AppIndicator extension', timeout=60)
+        wait_for(lambda: self.session.name_has_owner('org.glowmere.test.StillShell'), 'the shell started', timeout=60)
 
 
 if __name__ == '__main__':
