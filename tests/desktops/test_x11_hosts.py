@@ -351,6 +351,9 @@ class PlasmaTest(X11Host, OnPrivateSystemBus):
                                    [{name: value for name, value in self.env.items()
                                      if name.startswith(('XDG_', 'KDE_', 'QT_', 'DBUS_')) or
                                      name in ('DISPLAY', 'HOME', 'LIBGL_ALWAYS_SOFTWARE')}])
+        # Else plasmashell's word to the splash screen starts a waiter through the bus, which outlives
+        # the test by a minute.
+        self.session.request_name('org.kde.KSplash')
         self.spawn(['plasmashell', '--no-respawn'])
         wait_for(lambda: self.session.name_has_owner(WATCHER), "plasmashell's system tray", timeout=60)
         wait_for(lambda: self.session.name_has_owner('org.kde.plasmashell'), 'plasmashell', timeout=60)
