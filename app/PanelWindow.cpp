@@ -10,9 +10,10 @@
 
 namespace {
 
-// A click on the tray item first takes the focus from the panel (closing it), then reaches the
-// item as Activate; within this time that Activate only confirms the close.
-constexpr qint64 reopenGuardMs = 300;
+// Within this time after the panel opened or lost the focus, an Activate is part of the click
+// that did it: a click on the tray item first takes the focus from the panel, then reaches the
+// item as Activate; a double click may be sent as two Activates.
+constexpr qint64 sameClickMs = 300;
 constexpr int gap = 4;
 
 bool inWaylandSession() {
@@ -30,6 +31,10 @@ Qt::WindowFlags panelFlags() {
     return Qt::Tool | shape;
 }
 
+std::optional<qint64> elapsedMs(const QElapsedTimer& timer) {
+    return timer.isValid() ? std::optional(timer.elapsed()) : std::nullopt;
+}
+
 } // namespace
 
 PanelWindow::PanelWindow(ContentFactory content, QWidget* parent)
@@ -43,15 +48,27 @@ PanelWindow::PanelWindow(ContentFactory content, QWidget* parent)
 }
 
 void PanelWindow::toggle(QPoint point) {
-    if (isVisible()) {
+    switch (answerToActivate(isVisible(), elapsedMs(m_sinceOpened), elapsedMs(m_sinceClosedByFocus))) {
+    case ActivateAnswer::Open:
+        openAt(point);
+        break;
+    case ActivateAnswer::Close:
         closeOnRequest();
-        return;
-    }
-    if (m_sinceClosedByFocus.isValid() && m_sinceClosedByFocus.elapsed() < reopenGuardMs) {
+        break;
+    case ActivateAnswer::Ignore:
+        // Only one Activate belongs to a click.
+        m_sinceOpened.invalidate();
         m_sinceClosedByFocus.invalidate();
-        return;
+        break;
     }
-    openAt(point);
+}
+
+PanelWindow::ActivateAnswer PanelWindow::answerToActivate(bool open, std::optional<qint64> sinceOpenedMs,
+                                                          std::optional<qint64> sinceClosedByFocusMs) {
+    const auto within = [](std::optional<qint64> ms) { return ms && *ms < sameClickMs; };
+    if (open)
+        return within(sinceOpenedMs) ? ActivateAnswer::Ignore : ActivateAnswer::Close;
+    return within(sinceClosedByFocusMs) ? ActivateAnswer::Ignore : ActivateAnswer::Open;
 }
 
 void PanelWindow::openAt(QPoint point) {
@@ -70,6 +87,7 @@ void PanelWindow::openAt(QPoint point) {
     winId(); // the native window, so that its state can be set before it is mapped
     AppPresenceController::setSkipsTaskbar(*this, true);
     show();
+    m_sinceOpened.start();
     raise();
     activateWindow();
     // The panel's keys answer while the focus is in it.

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // The window the tray item drops its panel in: frameless, above other windows, outside the
 // taskbar and pager, placed next to the point the tray host gave and kept on that screen. Inside
@@ -24,10 +25,20 @@ public:
     void setContentFactory(ContentFactory content) { m_factory = std::move(content); }
 
     // Opens the panel at `point` (screen coordinates; a null point: at the pointer), or closes it
-    // when it is open. A click on the tray item that has just taken the focus away and closed the
-    // panel does not open it again.
+    // when it is open, as answerToActivate says.
     void toggle(QPoint point);
     void openAt(QPoint point);
+
+    enum class ActivateAnswer { Open, Close, Ignore };
+
+    // What an Activate from the tray host does, given whether the panel is open and how long ago
+    // (in ms, if ever) it was opened or closed by losing the focus. Both guards keep one click one
+    // gesture: a click on the item that has just taken the focus away and closed the panel does not
+    // open it again, and a host that activates on a double click may send the Activate twice for
+    // it (the AppIndicator extension of GNOME Shell does, on the first activation of an item), which
+    // must not close the panel it has just opened.
+    static ActivateAnswer answerToActivate(bool open, std::optional<qint64> sinceOpenedMs,
+                                           std::optional<qint64> sinceClosedByFocusMs);
 
     // Where the panel opens when the tray host gives no point: at the pointer, where the program
     // can know it (X11); in a Wayland session, which tells no program where the pointer is, at the
@@ -53,6 +64,7 @@ private:
 
     ContentFactory m_factory;
     QPointer<QWidget> m_content;
+    QElapsedTimer m_sinceOpened;
     QElapsedTimer m_sinceClosedByFocus;
     bool m_bypassesWindowManager;
 };

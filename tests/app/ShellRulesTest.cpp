@@ -312,6 +312,29 @@ TEST(PanelPlacement, WithoutAPointFromTheHostAtThePointerOrTopRightOnWayland) {
               QRect(QPoint(960, 34), size));
 }
 
+TEST(PanelActivate, OneClickIsOneGesture) {
+    using Answer = PanelWindow::ActivateAnswer;
+    const std::optional<qint64> never;
+    struct Case {
+        const char* what;
+        bool open;
+        std::optional<qint64> sinceOpened, sinceClosedByFocus;
+        Answer expected;
+    };
+    const Case cases[] = {
+        {"a first click opens", false, never, never, Answer::Open},
+        {"a later click on the open panel closes it", true, 2000, never, Answer::Close},
+        {"the double click that opened it, sent twice", true, 90, never, Answer::Ignore},
+        {"just past a double click", true, 300, never, Answer::Close},
+        {"the click that took the focus and closed it", false, 2000, 40, Answer::Ignore},
+        {"a click well after the focus went", false, 2000, 800, Answer::Open},
+        {"the next click after the echo closes", true, never, never, Answer::Close},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PanelWindow::answerToActivate(c.open, c.sinceOpened, c.sinceClosedByFocus), c.expected)
+            << c.what;
+}
+
 TEST(AutomationCommands, NameTheBusTheProgramServes) {
     const AutomationCommands commands = automationCommands();
     ASSERT_EQ(commands.bus.size(), 1u);
