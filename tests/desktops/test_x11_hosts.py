@@ -146,6 +146,7 @@ class X11Host:
         self.save('2-item')
 
     activating_click = ['1']
+    still_for = 0.3  # seconds without change that tell the host has drawn
 
     def start_window_manager(self):
         self.spawn(['openbox', '--sm-disable'])
@@ -182,9 +183,10 @@ class X11Host:
             os.makedirs(folder, exist_ok=True)
             save_png(os.path.join(folder, f'{self.id().split(".")[-2]}-{step}.png'), self.grab(), WIDTH, HEIGHT)
 
-    def changed(self, before, after):
-        '''The rectangle (x, y, width, height) around the widest run of columns that differ, or None: a
-        host may shift a separator by a pixel or two as it makes room for an item.'''
+    def changed(self, before, after, gap=4):
+        '''The rectangle (x, y, width, height) around the widest run of columns that differ, no more
+        than `gap` apart, or None: a host may shift a separator by a pixel or two as it makes room
+        for an item.'''
         stride = WIDTH * 4
 
         def differs(x, y):
@@ -196,7 +198,7 @@ class X11Host:
             return None
         runs = [[columns[0], columns[0]]]
         for x in columns[1:]:
-            if x - runs[-1][1] <= 4:
+            if x - runs[-1][1] <= gap:
                 runs[-1][1] = x
             else:
                 runs.append([x, x])
@@ -214,7 +216,7 @@ class X11Host:
         reference = self.bare if differs_from is None else differs_from
         last = wait_for(lambda: (lambda image: image if image != reference else None)(self.grab()), what)
         while True:  # a host may draw in steps
-            time.sleep(0.3)
+            time.sleep(self.still_for)
             image = self.grab()
             if image == last:
                 return image
@@ -370,6 +372,8 @@ class GnomeTest(X11Host, OnPrivateSystemBus):
     # The AppIndicator extension activates an item on a double click; a single click opens the
     # item's menu, which this item does not export.
     activating_click = ['--repeat', '2', '--delay', '100', '1']
+    # The AppIndicator extension shows a placeholder until it has read the icon.
+    still_for = 1
 
     def start_window_manager(self):
         pass  # the shell is its own
@@ -390,6 +394,15 @@ class GnomeTest(X11Host, OnPrivateSystemBus):
         self.wait_for_window_manager('gnome-shell')
         wait_for(lambda: self.session.name_has_owner(WATCHER), 'the AppIndicator extension', timeout=60)
         wait_for(lambda: self.session.name_has_owner('org.glowmere.test.StillShell'), 'the shell started', timeout=60)
+
+    def test_the_time_left_shows_beside_the_icon_during_a_session(self):
+        item = self.changed(self.bare, self.idle)
+        self.assertEqual(self.glowmere('keep-awake', '1').returncode, 0)
+        drawn = self.settled('the label drawn', differs_from=self.idle)
+        self.save('5-label')
+        # The shell lays out the text's glyphs a few pixels apart.
+        session = self.changed(self.idle, drawn, gap=12)
+        self.assertGreater(session[2], item[2] + 20, 'the item widened by its label')
 
 
 if __name__ == '__main__':
