@@ -14,6 +14,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 import dbus
@@ -126,6 +127,7 @@ class SwayTest(unittest.TestCase):
         self.assertEqual(panel.x + panel.width, WIDTH, 'kept on screen at the right edge')
         self.assertTrue(15 < panel.y < 40, 'just below the point')
 
+        time.sleep(0.5)  # a second click, not the second half of a double click
         item.Activate(WIDTH - 30, 15, dbus_interface='org.kde.StatusNotifierItem')
         wait_for(lambda: self.shown() == [], 'the panel closed')
 

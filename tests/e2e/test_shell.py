@@ -136,6 +136,7 @@ class ShellTest(OnXvfb, GlowmereTest):
         self.assertGreaterEqual(geometry.y, 2)
         self.assertLess(geometry.y, 40)
         self.assertTrue(self.skips_taskbar(panel))
+        time.sleep(0.5)  # a second click, not the second half of a double click
         item.Activate(640, 2, dbus_interface='org.kde.StatusNotifierItem')
         self.wait_window('panel', shown=False)
 

@@ -138,6 +138,10 @@ TEST(TrayItem, ActivateOpensThePanelAtThePointAndScrollDoesNothing) {
     EXPECT_EQ(activations.first().first().toPoint(), QPoint(400, 10));
     EXPECT_TRUE(panel.geometry().contains(QPoint(400, 20))) << "dropped below the point";
 
+    // Right away: the second Activate of a host that sends a double click as two.
+    QDBusPendingCall echo = f.bus.callItem(f.service(), "Activate", {400, 10});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return echo.isFinished(); }, timeoutMs));
+    EXPECT_TRUE(panel.isVisible()) << "the click that opened it does not close it";
     f.bus.callItem(f.service(), "Activate", {400, 10});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !panel.isVisible(); }, timeoutMs)) << "a second click closes it";
 
