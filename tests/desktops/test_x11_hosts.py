@@ -1,9 +1,10 @@
-'''Glowmere in the trays of real X11 panels, each on an X server of its own with openbox as the
-window manager: xfce4-panel's notification area and lxqt-panel's status notifier (both hosts of
-StatusNotifierItems) and tint2's XEmbed tray. For each: the item is drawn, a click on it opens the
-panel next to it within a second, undecorated, at its own size and in no task list, a second click
-and Escape close it, and the drawn item changes for a session and comes back when it ends. A host
-that is not installed is skipped.
+'''Glowmere in the trays of real X11 desktops, each on an X server of its own: under openbox,
+xfce4-panel's notification area, lxqt-panel's status notifier and plasmashell's system tray (hosts
+of StatusNotifierItems) and tint2's XEmbed tray; and GNOME Shell, its own window manager, with the
+AppIndicator extension. For each: the item is drawn, a click on it opens the panel next to it
+within a second, undecorated, at its own size and in no task list, a second click and Escape close
+it, and the drawn item changes for a session and comes back when it ends; on GNOME, which draws
+the item's label, the time left shows beside the icon. A host that is not installed is skipped.
 
 The item is found as what the host draws when Glowmere starts; GLOWMERE_SHOTS names a folder to keep
 screenshots of each step in.
@@ -154,6 +155,15 @@ class X11Host:
 
     def wait_for_window_manager(self, name):
         wait_for(lambda: self.root.get_full_property(self.atom('_NET_SUPPORTING_WM_CHECK'), Xatom.WINDOW), name)
+
+    def share_with_bus_services(self, *prefixes):
+        '''Gives the services the session bus starts for the host this test's display, home and
+        variables that start with one of `prefixes`.'''
+        shared = {name: value for name, value in self.env.items()
+                  if name.startswith(('XDG_', 'DBUS_', *prefixes)) or
+                  name in ('DISPLAY', 'HOME', 'LIBGL_ALWAYS_SOFTWARE')}
+        self.session.call_blocking('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
+                                   'UpdateActivationEnvironment', 'a{ss}', [shared])
 
     def spawn(self, command, env=None):
         process = subprocess.Popen(command, env=env or self.env, stdout=subprocess.DEVNULL,
@@ -348,11 +358,7 @@ class PlasmaTest(X11Host, OnPrivateSystemBus):
         self.env.update(XDG_CURRENT_DESKTOP='KDE', KDE_FULL_SESSION='true', KDE_SESSION_VERSION='5',
                         QT_QUICK_BACKEND='software', LIBGL_ALWAYS_SOFTWARE='1')
         # The activity manager and the other services plasmashell needs are started by the bus.
-        self.session.call_blocking('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
-                                   'UpdateActivationEnvironment', 'a{ss}',
-                                   [{name: value for name, value in self.env.items()
-                                     if name.startswith(('XDG_', 'KDE_', 'QT_', 'DBUS_')) or
-                                     name in ('DISPLAY', 'HOME', 'LIBGL_ALWAYS_SOFTWARE')}])
+        self.share_with_bus_services('KDE_', 'QT_')
         # Else plasmashell's word to the splash screen starts a waiter through the bus, which outlives
         # the test by a minute.
         self.session.request_name('org.kde.KSplash')
@@ -363,7 +369,6 @@ class PlasmaTest(X11Host, OnPrivateSystemBus):
         self.session.call_blocking('org.kde.plasmashell', '/PlasmaShell', 'org.kde.PlasmaShell', 'evaluateScript',
                                    's', ['panels().forEach(panel => panel.widgets("org.kde.plasma.digitalclock")'
                                          '.forEach(clock => clock.remove()))'])
-
 
 
 @unittest.skipUnless(shutil.which('gnome-shell') and os.path.isdir(APPINDICATOR), 'gnome-shell or its AppIndicator '
@@ -383,13 +388,10 @@ class GnomeTest(X11Host, OnPrivateSystemBus):
                         LIBGL_ALWAYS_SOFTWARE='1')
         write(os.path.join(self.env['XDG_CONFIG_HOME'], 'glib-2.0', 'settings', 'keyfile'), GNOME_SETTINGS)
         shell_data = os.path.join(self.env['XDG_DATA_HOME'], 'gnome-shell')
-        shutil.copytree(os.path.join(HERE, 'fixtures', STILL_SHELL), os.path.join(shell_data, 'extensions', STILL_SHELL))
+        shutil.copytree(os.path.join(HERE, 'fixtures', STILL_SHELL),
+                        os.path.join(shell_data, 'extensions', STILL_SHELL))
         write(os.path.join(shell_data, 'lock-warning-shown'), '')  # no display manager here to lock the screen
-        self.session.call_blocking('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
-                                   'UpdateActivationEnvironment', 'a{ss}',
-                                   [{name: value for name, value in self.env.items()
-                                     if name.startswith(('XDG_', 'GSETTINGS_', 'DBUS_')) or
-                                     name in ('DISPLAY', 'HOME', 'LIBGL_ALWAYS_SOFTWARE')}])
+        self.share_with_bus_services('GSETTINGS_')
         self.spawn(['gnome-shell', '--x11', '--replace'])
         self.wait_for_window_manager('gnome-shell')
         wait_for(lambda: self.session.name_has_owner(WATCHER), 'the AppIndicator extension', timeout=60)
