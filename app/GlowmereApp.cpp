@@ -88,6 +88,7 @@ QWidget* GlowmereApp::makeSettingsWindow() {
         HotKeyCenter::apply(globalShortcutFromRaw(raw).value_or(GlobalShortcut::Off));
     };
     hooks.requestNotificationPermission = [this] { m_notifications.requestPermission(); };
+    hooks.reportsFullScreen = m_fullScreen->canTell();
     return new SettingsWindow(*m_controller, m_settings, m_autostart, std::move(hooks));
 }
 
