@@ -321,7 +321,7 @@ void AwakeController::dropWatch(bool ended) {
         if (m_watch->kind == SessionWatch::Kind::App)
             m_declinedApp = m_followed->process;
     }
-    if (!ended)
+    if (m_watchedWindow && !ended)
         m_declinedWindow = m_watchedWindow;
     m_followed.reset();
     m_watchedWindow.reset();

@@ -119,6 +119,11 @@ TEST_F(FullScreenSessionTest, ASessionStoppedByHandStaysStoppedUntilTheWindowLea
     c.stop("stopped");
     ticker.fire();
     EXPECT_FALSE(c.isActive());
+    processes.launch(50, "make");
+    c.keepAwakeWhile(50);
+    c.stop("stopped");
+    ticker.fire();
+    EXPECT_FALSE(c.isActive()) << "another session in between leaves the window stopped";
 
     fullScreen.show(std::nullopt);
     fullScreen.show(film);
