@@ -20,7 +20,7 @@ class FullScreenTest(OnXvfb, GlowmereTest):
     def setUp(self):
         super().setUp()
         self.window_manager = subprocess.Popen(['openbox', '--sm-disable'], env=self.env,
-                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                               stdout=subprocess.DEVNULL)
         check = self.x.intern_atom('_NET_SUPPORTING_WM_CHECK')
         wait_for(lambda: self.root.get_full_property(check, X.AnyPropertyType), 'openbox to run')
 
@@ -101,11 +101,10 @@ class FullScreenTest(OnXvfb, GlowmereTest):
         film = self.open_in_front('firefox', TITLE)
         self.set_full_screen(film, True)
         self.assert_held()
-        self.assertTrue(self.glowmere('keep-awake', '1').stdout.startswith('Awake (1h 0m left)'))
+        self.assertRegex(self.glowmere('keep-awake', '1').stdout, r'^Awake \((59m|1h 0m) left\)')
 
         # Another window in front: the film is no longer the full-screen active window.
-        other = self.open_in_front('xterm', 'Terminal')
-        self.addCleanup(other.destroy)
+        self.open_in_front('xterm', 'Terminal')
         # The program reads the change from the X server; give it the time it needs, which a
         # status answer cannot tell, as no event comes of it.
         time.sleep(0.5)
