@@ -3,6 +3,8 @@ its own with openbox as the window manager, and a window of the test's own that 
 requests bring in front and make full screen. The rest of the staging is GlowmereTest's.
 '''
 
+import os
+import signal
 import subprocess
 import time
 import unittest
@@ -19,17 +21,37 @@ TITLE = 'Big Buck Bunny — Mozilla Firefox'
 class FullScreenTest(OnXvfb, GlowmereTest):
     def setUp(self):
         super().setUp()
-        self.window_manager = subprocess.Popen(['openbox', '--sm-disable'], env=self.env,
-                                               stdout=subprocess.DEVNULL)
-        check = self.x.intern_atom('_NET_SUPPORTING_WM_CHECK')
-        wait_for(lambda: self.root.get_full_property(check, X.AnyPropertyType), 'openbox to run')
+        self.window_manager = None
+        try:
+            self.start_window_manager()
+        except BaseException:
+            self.tearDown()
+            raise
 
     def tearDown(self):
-        self.window_manager.terminate()
-        self.window_manager.wait()
+        self.stop_window_manager()
         super().tearDown()
 
     # Helpers
+
+    def start_window_manager(self):
+        check = self.x.intern_atom('_NET_SUPPORTING_WM_CHECK')
+        # openbox now and then hangs in its start, in the child it forks; another start goes through.
+        for _ in range(3):
+            self.window_manager = subprocess.Popen(['openbox', '--sm-disable'], env=self.env, start_new_session=True,
+                                                   stdout=subprocess.DEVNULL)
+            try:
+                wait_for(lambda: self.root.get_full_property(check, X.AnyPropertyType), 'openbox to run', timeout=5)
+                return
+            except AssertionError:
+                self.stop_window_manager()
+        raise AssertionError('openbox did not start')
+
+    def stop_window_manager(self):
+        if self.window_manager:
+            os.killpg(self.window_manager.pid, signal.SIGKILL)
+            self.window_manager.wait()
+            self.window_manager = None
 
     def launch_quietly(self):
         # Without a window of its own that could take the focus from the test's.

@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 // Runs on an X server of its own (xvfb-run) with openbox as the window manager.
 
@@ -66,16 +69,20 @@ public:
     }
     void activate(xcb_window_t window) { send(window, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0, 0, 0}); }
     xcb_window_t active() const {
-        const std::vector<xcb_window_t> active = windows("_NET_ACTIVE_WINDOW");
+        const std::vector<xcb_window_t> active = windows(m_root, "_NET_ACTIVE_WINDOW");
         return active.empty() ? xcb_window_t(XCB_WINDOW_NONE) : active.front();
+    }
+    // A window manager has named its check window, which still exists.
+    bool windowManagerRuns() const {
+        const std::vector<xcb_window_t> check = windows(m_root, "_NET_SUPPORTING_WM_CHECK");
+        return !check.empty() && windows(check.front(), "_NET_SUPPORTING_WM_CHECK") == check;
     }
 
 private:
-    std::vector<xcb_window_t> windows(const char* rootProperty) const {
+    std::vector<xcb_window_t> windows(xcb_window_t window, const char* property) const {
         const std::unique_ptr<xcb_get_property_reply_t, FreeDeleter> reply(xcb_get_property_reply(
             m_connection,
-            xcb_get_property(m_connection, false, m_root, atom(rootProperty), XCB_ATOM_WINDOW, 0, 256),
-            nullptr));
+            xcb_get_property(m_connection, false, window, atom(property), XCB_ATOM_WINDOW, 0, 256), nullptr));
         if (!reply)
             return {};
         const auto* data = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
@@ -103,13 +110,22 @@ protected:
     ~X11FullScreenWatchTest() override { stopWindowManager(); }
 
     void startWindowManager() {
-        windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(windowManager.waitForStarted());
+        // openbox now and then hangs in its start, in the child it forks; another start goes through.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            windowManager.setChildProcessModifier([] { setsid(); });
+            windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+            ASSERT_TRUE(windowManager.waitForStarted());
+            if (QTest::qWaitFor([&] { return client.windowManagerRuns(); }, 5000))
+                return;
+            stopWindowManager();
+        }
+        FAIL() << "openbox did not start";
     }
     void stopWindowManager() {
         if (windowManager.state() == QProcess::NotRunning)
             return;
-        windowManager.kill(); // as a crash would: the root keeps its property
+        // With the child it forks, and as a crash would: the root keeps its property.
+        ::kill(-static_cast<pid_t>(windowManager.processId()), SIGKILL);
         windowManager.waitForFinished();
     }
     std::unique_ptr<X11FullScreenWatch> open() {
