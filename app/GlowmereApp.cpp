@@ -2,6 +2,7 @@
 
 #include "AwakeController.h"
 #include "DataDirectory.h"
+#include "DesktopFullScreen.h"
 #include "DesktopHotKeys.h"
 #include "DesktopWindowCommands.h"
 #include "HeadlessWindowCommands.h"
@@ -28,9 +29,10 @@ GlowmereApp::GlowmereApp(QObject* parent)
     connect(&m_log, &Log::lineAppended, &m_history, &History::ingest);
     History::setShared(&m_history);
 
+    m_fullScreen = makeDesktopFullScreenWatch();
     m_controller = std::make_unique<AwakeController>(
-        m_settings,
-        EnginePorts{m_clock, m_power, m_inhibitors, m_notifications, m_ticker, m_recorder, m_processes});
+        m_settings, EnginePorts{m_clock, m_power, m_inhibitors, m_notifications, m_ticker, m_recorder,
+                                m_processes, *m_fullScreen});
     AwakeController::setShared(m_controller.get());
 
     connect(&m_thermalWatcher, &ThermalWatcher::thermalStateChanged, m_controller.get(),
@@ -86,6 +88,7 @@ QWidget* GlowmereApp::makeSettingsWindow() {
         HotKeyCenter::apply(globalShortcutFromRaw(raw).value_or(GlobalShortcut::Off));
     };
     hooks.requestNotificationPermission = [this] { m_notifications.requestPermission(); };
+    hooks.reportsFullScreen = m_fullScreen->canTell();
     return new SettingsWindow(*m_controller, m_settings, m_autostart, std::move(hooks));
 }
 

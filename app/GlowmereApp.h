@@ -60,6 +60,7 @@ private:
     StatusFile m_status;
     ActivityRecorder m_recorder;
     PidfdProcessWatch m_processes;
+    std::unique_ptr<FullScreenWatch> m_fullScreen;
     History m_history;
     std::unique_ptr<AwakeController> m_controller;
     ThermalWatcher m_thermalWatcher;

@@ -53,9 +53,10 @@ void Shell::applyPresence(AppPresence chosen) {
 }
 
 void Shell::openMainWindowMinimised() {
-    openMainWindow();
-    if (m_mainWindow)
-        m_mainWindow->showMinimized();
+    // Straight into the taskbar, never in front for a moment: a session that a full-screen window
+    // or a listed app started must not take the focus from it.
+    if (QWidget* window = madeMainWindow())
+        window->showMinimized();
 }
 
 bool Shell::keepsTaskbarEntry() const {
@@ -78,6 +79,11 @@ bool Shell::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Shell::openMainWindow() {
+    if (QWidget* window = madeMainWindow())
+        bringForward(*window);
+}
+
+QWidget* Shell::madeMainWindow() {
     if (!m_mainWindow && m_makeMainWindow) {
         m_mainWindow = m_makeMainWindow();
         // Closing it frees it; the next open makes a fresh one.
@@ -89,8 +95,7 @@ void Shell::openMainWindow() {
                 {[this] { openSettings(); }, [] { QCoreApplication::quit(); }, [this] { showWelcome(); }});
         }
     }
-    if (m_mainWindow)
-        bringForward(*m_mainWindow);
+    return m_mainWindow;
 }
 
 bool Shell::raiseMainWindow() {

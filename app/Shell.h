@@ -79,6 +79,8 @@ private:
     bool keepsTaskbarEntry() const;
     // Makes the main window and shows it minimised: a taskbar entry to come back through.
     void openMainWindowMinimised();
+    // The main window, made when none exists; none without a factory.
+    QWidget* madeMainWindow();
 
     AwakeController& m_controller;
     SettingsStore& m_settings;

@@ -22,12 +22,13 @@ static void BM_TickWithStatusFile(benchmark::State& state) {
     RecordingNotifications notifications;
     ManualTicker ticker;
     FakeProcessWatch processes;
+    FakeFullScreenWatch fullScreen;
     SettingsStore settings(dir.path() + "/settings.json");
     Log log(dir.path() + "/glowmere.log", clock);
     StatusFile status(dir.path() + "/status.json", clock);
     ActivityRecorder recorder(log, status);
-    AwakeController controller(
-        settings, EnginePorts{clock, power, assertions, notifications, ticker, recorder, processes});
+    AwakeController controller(settings, EnginePorts{clock, power, assertions, notifications, ticker,
+                                                     recorder, processes, fullScreen});
     controller.start(8);
     for (auto _ : state)
         controller.tick();

@@ -38,11 +38,27 @@ QString tempSuffix(const PowerReading& reading) {
 }
 
 QString rawValue(SessionWatch::Kind kind) {
-    return kind == SessionWatch::Kind::App ? QStringLiteral("app") : QStringLiteral("process");
+    switch (kind) {
+    case SessionWatch::Kind::App:
+        return QStringLiteral("app");
+    case SessionWatch::Kind::FullScreen:
+        return QStringLiteral("fullScreen");
+    case SessionWatch::Kind::Process:
+        break;
+    }
+    return QStringLiteral("process");
 }
 
 QString endReason(SessionWatch::Kind kind) {
-    return kind == SessionWatch::Kind::App ? QStringLiteral("app closed") : QStringLiteral("process ended");
+    switch (kind) {
+    case SessionWatch::Kind::App:
+        return QStringLiteral("app closed");
+    case SessionWatch::Kind::FullScreen:
+        return QStringLiteral("full screen ended");
+    case SessionWatch::Kind::Process:
+        break;
+    }
+    return QStringLiteral("process ended");
 }
 
 QStringList appNamesFrom(const QString& lines) {
@@ -80,8 +96,10 @@ AwakeController::AwakeController(SettingsStore& settings, EnginePorts ports, QOb
         {SettingsKeys::defaultHours, 8.0},
         {SettingsKeys::notifications, true},
         {SettingsKeys::batteryFloor, 20},
+        {SettingsKeys::keepAwakeFullScreen, false},
     });
     loadSettings();
+    followFullScreen();
     resumeStoredSession();
 
     QPointer<AwakeController> self(this);
@@ -95,6 +113,8 @@ AwakeController::AwakeController(SettingsStore& settings, EnginePorts ports, QOb
 AwakeController::~AwakeController() {
     if (m_followed)
         m_ports.processes.drop(m_followed->handle);
+    if (m_keepAwakeFullScreen)
+        m_ports.fullScreen.follow({});
     if (sharedController == this)
         sharedController = nullptr;
 }
@@ -117,6 +137,7 @@ void AwakeController::loadSettings() {
     m_batteryFloor = static_cast<int>(std::clamp<qint64>(m_settings.intValue(SettingsKeys::batteryFloor),
                                                          std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     m_keepAwakeApps = appNamesFrom(m_settings.textValue(SettingsKeys::keepAwakeApps).value_or(QString()));
+    m_keepAwakeFullScreen = m_settings.boolValue(SettingsKeys::keepAwakeFullScreen);
 }
 
 void AwakeController::resumeStoredSession() {
@@ -128,6 +149,8 @@ void AwakeController::resumeStoredSession() {
         const QDateTime startedAt = m_settings.dateValue(SettingsKeys::startDate).value_or(now);
         if (m_settings.value(SettingsKeys::watchPid).isValid())
             resumeWatchedSession(startedAt);
+        else if (m_settings.textValue(SettingsKeys::watchKind) == rawValue(SessionWatch::Kind::FullScreen))
+            resumeFullScreenSession(startedAt);
         else
             begin(end, startedAt, true);
         return;
@@ -152,6 +175,20 @@ void AwakeController::resumeWatchedSession(const QDateTime& startedAt) {
         }
     }
     // Its process ended while the program was not running: drop it quietly, as one that ran out.
+    forgetStoredSession();
+}
+
+void AwakeController::resumeFullScreenSession(const QDateTime& startedAt) {
+    if (m_keepAwakeFullScreen) {
+        if (const std::optional<Watching> window = fullScreenToWatch(m_ports.fullScreen.fullScreenWindow())) {
+            begin(std::nullopt, startedAt, true, window);
+            return;
+        }
+    }
+    forgetStoredSession();
+}
+
+void AwakeController::forgetStoredSession() {
     m_settings.setValue(SettingsKeys::active, false);
     for (const QString& key : watchKeys)
         m_settings.remove(key);
@@ -192,6 +229,16 @@ void AwakeController::setKeepAwakeApps(const QStringList& names) {
     tick();
 }
 
+void AwakeController::setKeepAwakeFullScreen(bool on) {
+    m_settings.setValue(SettingsKeys::keepAwakeFullScreen, on);
+    // Nothing follows the window once the setting is off, so its session would never end.
+    if (!on && watchingFullScreen())
+        stop(QStringLiteral("stopped"));
+    assign(this, m_keepAwakeFullScreen, on, &AwakeController::keepAwakeFullScreenChanged);
+    followFullScreen();
+    tick();
+}
+
 void AwakeController::start(double hours) {
     dropWatch();
     m_notifier.requestPermission();
@@ -222,16 +269,32 @@ ProcessWatch::FollowResult AwakeController::follow(qint64 pid, const QString& id
 }
 
 void AwakeController::setWatching(const Watching& watching) {
-    const ProcessWatch::Process& process = watching.followed.process;
-    m_followed = watching.followed;
-    assign(this, m_watch, std::optional(SessionWatch{watching.kind, process.name, process.pid}),
-           &AwakeController::watchChanged);
+    SessionWatch watch{watching.kind, {}, 0, {}};
+    QString event;
+    if (const auto* followed = std::get_if<ProcessWatch::Followed>(&watching.what)) {
+        const ProcessWatch::Process& process = followed->process;
+        m_followed = *followed;
+        watch.name = process.name;
+        watch.pid = process.pid;
+        m_settings.setValue(SettingsKeys::watchPid, process.pid);
+        m_settings.setValue(SettingsKeys::watchIdentity, process.identity);
+        const QString what =
+            watching.kind == SessionWatch::Kind::App ? QStringLiteral("app ") + process.name : process.name;
+        event = QStringLiteral("watching %1 (process %2)").arg(what).arg(process.pid);
+    } else {
+        // A window is not followed across a restart: whichever window is full screen then is.
+        const auto& window = std::get<FullScreenWatch::Window>(watching.what);
+        m_watchedWindow = window.id;
+        watch.name = window.className;
+        watch.title = window.title;
+        m_settings.remove(SettingsKeys::watchPid);
+        m_settings.remove(SettingsKeys::watchIdentity);
+        event = QStringLiteral("watching %1 full screen")
+                    .arg(window.className.isEmpty() ? QStringLiteral("a window") : window.className);
+    }
+    assign(this, m_watch, std::optional(watch), &AwakeController::watchChanged);
     m_settings.setValue(SettingsKeys::watchKind, rawValue(watching.kind));
-    m_settings.setValue(SettingsKeys::watchPid, process.pid);
-    m_settings.setValue(SettingsKeys::watchIdentity, process.identity);
-    const QString what =
-        watching.kind == SessionWatch::Kind::App ? QStringLiteral("app ") + process.name : process.name;
-    m_ports.record.event(QStringLiteral("watching %1 (process %2)").arg(what).arg(process.pid));
+    m_ports.record.event(event);
 }
 
 void AwakeController::watchEnded(ProcessWatch::Handle handle) {
@@ -251,14 +314,17 @@ void AwakeController::watchEnded(ProcessWatch::Handle handle) {
 }
 
 void AwakeController::dropWatch(bool ended) {
-    if (!m_followed)
+    if (!m_watch)
         return;
-    if (!ended) {
+    if (m_followed && !ended) {
         m_ports.processes.drop(m_followed->handle);
         if (m_watch->kind == SessionWatch::Kind::App)
             m_declinedApp = m_followed->process;
     }
+    if (m_watchedWindow && !ended)
+        m_declinedWindow = m_watchedWindow;
     m_followed.reset();
+    m_watchedWindow.reset();
     assign(this, m_watch, std::optional<SessionWatch>(), &AwakeController::watchChanged);
     for (const QString& key : watchKeys)
         m_settings.remove(key);
@@ -278,6 +344,46 @@ std::optional<AwakeController::Watching> AwakeController::followListedApp() {
             return Watching{*followed, SessionWatch::Kind::App};
     }
     return std::nullopt;
+}
+
+void AwakeController::followFullScreen() {
+    if (!m_keepAwakeFullScreen) {
+        m_declinedWindow.reset();
+        m_ports.fullScreen.follow({});
+        return;
+    }
+    QPointer<AwakeController> self(this);
+    m_ports.fullScreen.follow([self](const std::optional<FullScreenWatch::Window>& window) {
+        if (self)
+            self->fullScreenChanged(window);
+    });
+}
+
+void AwakeController::fullScreenChanged(const std::optional<FullScreenWatch::Window>& window) {
+    const std::optional<Watching> next = fullScreenToWatch(window);
+    if (watchingFullScreen()) {
+        // Another full-screen window carries the session on.
+        if (next) {
+            if (window->id != m_watchedWindow)
+                setWatching(*next);
+            return;
+        }
+        dropWatch(true);
+        stop(endReason(SessionWatch::Kind::FullScreen));
+        return;
+    }
+    // As with a listed app, a window never replaces another session, and none starts below the floor.
+    if (next && !m_isActive && !atBatteryFloor())
+        begin(std::nullopt, now(), false, next);
+}
+
+std::optional<AwakeController::Watching>
+AwakeController::fullScreenToWatch(const std::optional<FullScreenWatch::Window>& window) {
+    if (m_declinedWindow && (!window || window->id != *m_declinedWindow))
+        m_declinedWindow.reset();
+    if (!m_keepAwakeFullScreen || !window || window->id == m_declinedWindow)
+        return std::nullopt;
+    return Watching{*window, SessionWatch::Kind::FullScreen};
 }
 
 bool AwakeController::atBatteryFloor() const {
@@ -364,8 +470,11 @@ void AwakeController::tick() {
 
     // The floor would end an app's session at once, so none starts below it.
     if (!m_isActive && !atBatteryFloor()) {
-        if (const std::optional<Watching> app = followListedApp()) {
-            begin(std::nullopt, now(), false, app); // ticks
+        std::optional<Watching> next = followListedApp();
+        if (!next && m_keepAwakeFullScreen)
+            next = fullScreenToWatch(m_ports.fullScreen.fullScreenWindow());
+        if (next) {
+            begin(std::nullopt, now(), false, next); // ticks
             return;
         }
     }

@@ -47,6 +47,10 @@ public:
     // Command names of apps that start a session when one runs while idle; ticks after a write.
     QStringList keepAwakeApps() const { return m_keepAwakeApps; }
     void setKeepAwakeApps(const QStringList& names);
+    // Whether the active window keeps the computer awake while it is full screen: such a window
+    // starts a session when none runs, and the session ends when no window is full screen.
+    bool keepAwakeFullScreen() const { return m_keepAwakeFullScreen; }
+    void setKeepAwakeFullScreen(bool on);
 
     // Session state.
     bool isActive() const { return m_isActive; }
@@ -89,6 +93,7 @@ signals:
     void defaultHoursChanged();
     void batteryFloorChanged();
     void keepAwakeAppsChanged();
+    void keepAwakeFullScreenChanged();
     void isActiveChanged();
     void startDateChanged();
     void endDateChanged();
@@ -101,18 +106,24 @@ private:
     void loadSettings();
     void resumeStoredSession();
     struct Watching {
-        ProcessWatch::Followed followed;
+        std::variant<ProcessWatch::Followed, FullScreenWatch::Window> what;
         SessionWatch::Kind kind;
     };
     void begin(const std::optional<QDateTime>& until, const QDateTime& startedAt, bool resumed,
                const std::optional<Watching>& watching = std::nullopt);
     void resumeWatchedSession(const QDateTime& startedAt);
+    void resumeFullScreenSession(const QDateTime& startedAt);
+    void forgetStoredSession();
     ProcessWatch::FollowResult follow(qint64 pid, const QString& identity);
     void setWatching(const Watching& watching);
     void watchEnded(ProcessWatch::Handle handle);
     // `ended`: the process has ended, so there is nothing to let go of and nothing to decline.
     void dropWatch(bool ended = false);
     std::optional<Watching> followListedApp();
+    void followFullScreen();
+    void fullScreenChanged(const std::optional<FullScreenWatch::Window>& window);
+    std::optional<Watching> fullScreenToWatch(const std::optional<FullScreenWatch::Window>& window);
+    bool watchingFullScreen() const { return m_watch && m_watch->kind == SessionWatch::Kind::FullScreen; }
     bool atBatteryFloor() const;
     void updateHeatBackoff();
     void apply();
@@ -130,6 +141,7 @@ private:
     double m_defaultHours = 8;
     int m_batteryFloor = 20;
     QStringList m_keepAwakeApps;
+    bool m_keepAwakeFullScreen = false;
 
     bool m_isActive = false;
     std::optional<QDateTime> m_startDate;
@@ -139,9 +151,12 @@ private:
     PowerReading m_reading;
     std::optional<SessionWatch> m_watch;
     std::optional<ProcessWatch::Followed> m_followed;
+    std::optional<quint64> m_watchedWindow;
     // A listed app whose session ended by other means than its closing (the user stopped it, the
     // battery floor): it starts no other session while it runs on.
     std::optional<ProcessWatch::Process> m_declinedApp;
+    // Likewise a full-screen window, until it leaves full screen or another window is active.
+    std::optional<quint64> m_declinedWindow;
 
     std::optional<PowerAssertions::Id> m_displayAssertion;
     std::optional<PowerAssertions::Id> m_systemAssertion;

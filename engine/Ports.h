@@ -87,6 +87,29 @@ public:
     virtual QList<Process> running(const QStringList& names) = 0;
 };
 
+// Follows the desktop's active window and whether it fills the screen.
+class FullScreenWatch {
+public:
+    struct Window {
+        quint64 id = 0;
+        QString className; // WM_CLASS's class, "firefox"
+        QString title;     // "Big Buck Bunny — Mozilla Firefox"
+        bool operator==(const Window&) const = default;
+    };
+    using OnChange = std::function<void(const std::optional<Window>&)>;
+
+    virtual ~FullScreenWatch() = default;
+    // Whether this desktop reports its active window's full-screen state; where it does not,
+    // no window is ever reported full screen.
+    virtual bool canTell() const = 0;
+    // Calls `onChange` from the event loop whenever the full-screen active window changes: with
+    // the active window when it is full screen, with nothing when it is not (it left full screen,
+    // closed, or another window became active). An empty function stops following.
+    virtual void follow(OnChange onChange) = 0;
+    // While following: the active window when it is full screen.
+    virtual std::optional<Window> fullScreenWindow() const = 0;
+};
+
 // Where the controller's events, samples and status go (the activity log and status file).
 class ActivityRecord {
 public:
@@ -106,4 +129,5 @@ struct EnginePorts {
     Ticker& ticker;
     ActivityRecord& record;
     ProcessWatch& processes;
+    FullScreenWatch& fullScreen;
 };

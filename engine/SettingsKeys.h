@@ -15,7 +15,9 @@ inline const QString startDate = QStringLiteral("startDate");
 inline const QString endDate = QStringLiteral("endDate");
 // Command names of the apps that keep the computer awake while they run, one a line.
 inline const QString keepAwakeApps = QStringLiteral("keepAwakeApps");
-// The process a running session waits for, so that a restart follows it again.
+// Whether a full-screen active window keeps the computer awake.
+inline const QString keepAwakeFullScreen = QStringLiteral("keepAwakeFullScreen");
+// What a running session waits for, so that a restart follows it again.
 inline const QString watchKind = QStringLiteral("watchKind");
 inline const QString watchPid = QStringLiteral("watchPid");
 inline const QString watchIdentity = QStringLiteral("watchIdentity");

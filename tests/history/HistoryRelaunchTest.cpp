@@ -19,8 +19,9 @@
 class HistoryRelaunch : public testing::Test {
 protected:
     void launch() {
-        controller = std::make_unique<AwakeController>(
-            settings, EnginePorts{clock, power, assertions, notifications, ticker, recorder, processes});
+        controller =
+            std::make_unique<AwakeController>(settings, EnginePorts{clock, power, assertions, notifications,
+                                                                    ticker, recorder, processes, fullScreen});
     }
 
     // Ticks every 30 s for `minutes`, at `tempC`.
@@ -40,6 +41,7 @@ protected:
     RecordingNotifications notifications;
     ManualTicker ticker;
     FakeProcessWatch processes;
+    FakeFullScreenWatch fullScreen;
     Log log{dir.filePath("glowmere.log"), clock};
     StatusFile status{dir.filePath("status.json"), clock};
     ActivityRecorder recorder{log, status};

@@ -47,6 +47,7 @@ struct SettingsFixture : FakePorts {
         hooks.shortcuts = {{"off", "None"}, {"ctrlOptCmdT", "Ctrl+Alt+Super+T"}, {"ctrlOptT", "Ctrl+Alt+T"}};
         hooks.canHoldShortcut = canHold;
         hooks.trayHost = trayHost;
+        hooks.reportsFullScreen = reportsFullScreen;
         hooks.applyShortcut = [this](const QString& raw) { applied << raw; };
         hooks.requestNotificationPermission = [this] { applied << "permission"; };
         return std::make_unique<SettingsWindow>(controller, settings, item, hooks);
@@ -81,6 +82,7 @@ struct SettingsFixture : FakePorts {
     FakeLoginItem login;
     bool canHold = true;
     bool trayHost = true;
+    bool reportsFullScreen = true;
     QStringList applied;
 };
 
@@ -187,6 +189,42 @@ TEST(SettingsWindow, WithoutAGlobalKeyThePickerIsOffAndTheFooterSaysWhy) {
     auto window = f.open();
     EXPECT_FALSE(f.control<QComboBox>(*window, "Keyboard shortcut")->isEnabled());
     EXPECT_TRUE(SettingsFixture::labels(*window).join("\n").contains(noGlobalKeyFooter()));
+}
+
+TEST(SettingsWindow, TheFullScreenSwitchFollowsTheControllerAndIsOffWhereTheDesktopCannotTell) {
+    SettingsFixture f;
+    auto window = f.open();
+    auto* fullScreen = f.control<QCheckBox>(*window, "Keep awake while a window is full screen");
+    EXPECT_TRUE(fullScreen->isEnabled());
+    EXPECT_FALSE(fullScreen->isChecked());
+    fullScreen->setChecked(true);
+    EXPECT_TRUE(f.controller.keepAwakeFullScreen());
+    f.controller.setKeepAwakeFullScreen(false);
+    EXPECT_FALSE(fullScreen->isChecked());
+    EXPECT_FALSE(SettingsFixture::labels(*window).join("\n").contains(noFullScreenFooter()));
+
+    f.reportsFullScreen = false;
+    window = f.open();
+    EXPECT_FALSE(f.control<QCheckBox>(*window, "Keep awake while a window is full screen")->isEnabled());
+    EXPECT_TRUE(SettingsFixture::labels(*window).join("\n").contains(noFullScreenFooter()));
+}
+
+TEST(SettingsWindow, TheGeneralFooterSaysWhyAControlIsOff) {
+    struct Case {
+        bool canHoldShortcut;
+        bool reportsFullScreen;
+        QStringList paragraphs;
+    };
+    const Case cases[] = {
+        {true, true, {SettingsText::generalFooter}},
+        {false, true, {SettingsText::generalFooter, noGlobalKeyFooter()}},
+        {true, false, {SettingsText::generalFooter, noFullScreenFooter()}},
+        {false, false, {SettingsText::generalFooter, noGlobalKeyFooter(), noFullScreenFooter()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.canHoldShortcut << c.reportsFullScreen);
+        EXPECT_EQ(generalFooter(c.canHoldShortcut, c.reportsFullScreen).split("\n\n"), c.paragraphs);
+    }
 }
 
 TEST(SettingsWindow, WithoutATrayTheTrayOnlyChoicesAreOffAndANoteSaysHowToAddOne) {

@@ -69,3 +69,11 @@ QList<ProcessWatch::Process> FakeProcessWatch::running(const QStringList& names)
     }
     return matching;
 }
+
+void FakeFullScreenWatch::show(const std::optional<Window>& window) {
+    if (window == m_window)
+        return;
+    m_window = window;
+    if (m_onChange)
+        m_onChange(m_window);
+}

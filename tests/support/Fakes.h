@@ -129,12 +129,29 @@ private:
     int m_launches = 0;
 };
 
+// The desktop's full-screen active window as the test sets it; show() calls the follower back at
+// once, as the event loop would.
+class FakeFullScreenWatch : public FullScreenWatch {
+public:
+    bool canTell() const override { return true; }
+    void follow(OnChange onChange) override { m_onChange = std::move(onChange); }
+    std::optional<Window> fullScreenWindow() const override { return m_window; }
+
+    // `window` active and full screen, or nothing full screen.
+    void show(const std::optional<Window>& window);
+    bool followed() const { return static_cast<bool>(m_onChange); }
+
+private:
+    std::optional<Window> m_window;
+    OnChange m_onChange;
+};
+
 // Every port of the controller as a fake. Events and samples go to `record` unless the caller
 // passes an ActivityRecord of its own (the real log and status file, say).
 struct FakePorts {
     EnginePorts ports() { return ports(record); }
     EnginePorts ports(ActivityRecord& activity) {
-        return {clock, power, assertions, notifications, ticker, activity, processes};
+        return {clock, power, assertions, notifications, ticker, activity, processes, fullScreen};
     }
 
     FakeClock clock;
@@ -144,4 +161,5 @@ struct FakePorts {
     ManualTicker ticker;
     MemoryRecord record;
     FakeProcessWatch processes;
+    FakeFullScreenWatch fullScreen;
 };

@@ -129,6 +129,12 @@ const State states[] = {
          s.fake.processes.launch(4242, QStringLiteral("make"));
          s.controller->keepAwakeWhile(4242);
      }},
+    {"while-film-is-full-screen",
+     [](Scene& s) {
+         s.controller->setKeepAwakeFullScreen(true);
+         s.fake.fullScreen.show(FullScreenWatch::Window{0x3a00007, QStringLiteral("firefox"),
+                                                        QStringLiteral("Big Buck Bunny — Mozilla Firefox")});
+     }},
     {"screen-resting",
      [](Scene& s) {
          s.controller->start(8);
@@ -231,11 +237,12 @@ void mainWindows(const ViewScenes::Visitor& visit) {
 
 // The settings window as the program makes it, with or without a global key and a tray to offer.
 struct SettingsScene {
-    explicit SettingsScene(bool canHoldShortcut = true, bool trayHost = true) {
+    explicit SettingsScene(bool canHoldShortcut = true, bool trayHost = true, bool reportsFullScreen = true) {
         SettingsWindow::Hooks hooks;
         hooks.shortcuts = {{"off", "None"}, {"ctrlOptCmdT", "Ctrl+Alt+Super+T"}, {"ctrlOptT", "Ctrl+Alt+T"}};
         hooks.canHoldShortcut = canHoldShortcut;
         hooks.trayHost = trayHost;
+        hooks.reportsFullScreen = reportsFullScreen;
         window = std::make_unique<SettingsWindow>(controller, settings, login, hooks);
     }
     void show(int tab) {
@@ -267,6 +274,11 @@ void settingsWindows(const ViewScenes::Visitor& visit) {
         SettingsScene s(true, false);
         s.show(0);
         visit("settings-general-no-tray", *s.window);
+    }
+    {
+        SettingsScene s(true, true, false);
+        s.show(0);
+        visit("settings-general-no-full-screen", *s.window);
     }
     {
         SettingsScene s;

@@ -45,3 +45,10 @@ inline SessionState watching(const QString& name, AwakeLevel level = AwakeLevel:
     state.watch = SessionWatch{SessionWatch::Kind::Process, name, 4242};
     return state;
 }
+
+// A session started at 9:30 that lasts while a window of class `className` is full screen.
+inline SessionState fullScreen(const QString& className, const QString& title) {
+    SessionState state = running(0, 0);
+    state.watch = SessionWatch{SessionWatch::Kind::FullScreen, className, 0, title};
+    return state;
+}

@@ -14,7 +14,26 @@ SessionState SessionState::of(const AwakeController& controller) {
 }
 
 QString waitingText(const SessionWatch& watch) {
+    if (watch.kind == SessionWatch::Kind::FullScreen)
+        return QStringLiteral("While %1 is full screen").arg(windowName(watch.name, watch.title));
     return QStringLiteral("While %1 runs").arg(watch.name);
+}
+
+QString windowName(const QString& className, const QString& title) {
+    constexpr qsizetype longestTitle = 40;
+    QString spoken = className.trimmed();
+    spoken.replace(u'-', u' ').replace(u'_', u' ');
+    if (!spoken.isEmpty()) {
+        // Classes are often written in lower case, or with a dash for the space: "Google-chrome".
+        const qsizetype at = title.indexOf(spoken, 0, Qt::CaseInsensitive);
+        if (at >= 0)
+            return title.mid(at, spoken.size());
+        return className.trimmed().front().toUpper() + className.trimmed().mid(1);
+    }
+    const QString shown = title.simplified();
+    if (shown.isEmpty())
+        return QStringLiteral("a window");
+    return shown.size() > longestTitle ? shown.left(longestTitle - 1).trimmed() + u'…' : shown;
 }
 
 QString countdownText(double seconds) {

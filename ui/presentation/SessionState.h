@@ -40,8 +40,14 @@ struct TintedText {
     bool operator==(const TintedText&) const = default;
 };
 
-// What a session without end waits for, where a timed one shows its end: "While make runs".
+// What a session without end waits for, where a timed one shows its end: "While make runs",
+// "While Firefox is full screen".
 QString waitingText(const SessionWatch& watch);
+
+// A window's name as people know its app: the class (WM_CLASS) spelt as the title spells it
+// ("firefox" in "Video — Mozilla Firefox" reads "Firefox"), else the class with a capital, else
+// the title, shortened; "a window" when it has neither.
+QString windowName(const QString& className, const QString& title);
 
 // "1:02:05" from whole seconds (fractions dropped); hours are not wrapped, twelve hours read 12:00:00.
 QString countdownText(double seconds);

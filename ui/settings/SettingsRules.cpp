@@ -57,6 +57,19 @@ QString noGlobalKeyFooter() {
         "are in front. On Wayland that needs the desktop portal's global shortcuts.");
 }
 
+QString noFullScreenFooter() {
+    return QStringLiteral("This desktop does not report full-screen windows.");
+}
+
+QString generalFooter(bool canHoldShortcut, bool reportsFullScreen) {
+    QStringList paragraphs{SettingsText::generalFooter};
+    if (!canHoldShortcut)
+        paragraphs << noGlobalKeyFooter();
+    if (!reportsFullScreen)
+        paragraphs << noFullScreenFooter();
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
 AutomationCommands automationCommands() {
     return {
         {

@@ -25,6 +25,7 @@ inline const QString shortcut = QStringLiteral("Keyboard shortcut");
 inline const QString keepScreenOn = QStringLiteral("Keep the screen on");
 inline const QString batteryFloor = QStringLiteral("On battery, stop at");
 inline const QString keepAwakeApps = QStringLiteral("Keep awake while these apps run");
+inline const QString keepAwakeFullScreen = QStringLiteral("Keep awake while a window is full screen");
 inline const QString notify = QStringLiteral("Notify me when the heat guard steps in or a session ends");
 inline const QString automation = QStringLiteral("Scripts and automation");
 inline const QString showCommands = QStringLiteral("Show Commands");
@@ -68,6 +69,10 @@ QString appNamesText(const QStringList& names);
 
 // The footer of the shortcut section when the desktop offers no global key to the program.
 QString noGlobalKeyFooter();
+// Its note when the desktop does not tell which window is full screen.
+QString noFullScreenFooter();
+// The footer under the sessions section: what its settings do, and why a control is off.
+QString generalFooter(bool canHoldShortcut, bool reportsFullScreen);
 
 // One line of the "Scripts and automation" commands: what to type or call, and what it does.
 struct AutomationCommand {

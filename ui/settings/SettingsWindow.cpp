@@ -243,6 +243,10 @@ QWidget* SettingsWindow::generalTab() {
     addRow(second, SettingsText::keepAwakeApps, apps);
     connect(apps, &QLineEdit::editingFinished, this,
             [this, apps] { m_controller.setKeepAwakeApps(appNamesFrom(apps->text())); });
+    QCheckBox* fullScreen = switchRow(second, SettingsText::keepAwakeFullScreen);
+    fullScreen->setEnabled(m_hooks.reportsFullScreen);
+    connect(fullScreen, &QCheckBox::toggled, this,
+            [this](bool on) { m_controller.setKeepAwakeFullScreen(on); });
     QCheckBox* notify =
         switchRow(second, SettingsText::notify);
     connect(notify, &QCheckBox::toggled, this, [this](bool on) {
@@ -256,15 +260,12 @@ QWidget* SettingsWindow::generalTab() {
     addRow(second, SettingsText::automation, commands);
     commands->setAccessibleName(SettingsText::showCommands);
     tab->layout()->addWidget(second);
-    QString footer = SettingsText::generalFooter;
-    if (!m_hooks.canHoldShortcut)
-        footer += QStringLiteral("\n\n") + noGlobalKeyFooter();
-    addFooter(tab, footer);
+    addFooter(tab, generalFooter(m_hooks.canHoldShortcut, m_hooks.reportsFullScreen));
     static_cast<QVBoxLayout*>(tab->layout())->addStretch(1);
 
     // Everything follows the store and the controller, also when changed elsewhere.
     auto update = [=, this] {
-        const QSignalBlocker a(atLaunch), b(menuBarTime), c(screen), d(notify);
+        const QSignalBlocker a(atLaunch), b(menuBarTime), c(screen), d(notify), f(fullScreen);
         const AppPresence current = storedPresence(m_settings);
         select(presence, rawValue(current));
         atLaunch->setChecked(storedBool(m_settings, InterfaceKeys::openWindowAtLaunch, true));
@@ -280,10 +281,12 @@ QWidget* SettingsWindow::generalTab() {
         notify->setChecked(storedBool(m_settings, QStringLiteral("notifications"), true));
         if (!apps->hasFocus())
             apps->setText(appNamesText(m_controller.keepAwakeApps()));
+        fullScreen->setChecked(m_controller.keepAwakeFullScreen());
     };
     connect(&m_settings, &SettingsStore::changed, tab, update);
     for (auto signal : {&AwakeController::defaultHoursChanged, &AwakeController::keepScreenOnChanged,
-                        &AwakeController::batteryFloorChanged, &AwakeController::keepAwakeAppsChanged})
+                        &AwakeController::batteryFloorChanged, &AwakeController::keepAwakeAppsChanged,
+                        &AwakeController::keepAwakeFullScreenChanged})
         connect(&m_controller, signal, tab, update);
     update();
     return tab;

@@ -32,6 +32,8 @@ public:
         std::function<void(const QString& raw)> applyShortcut;
         // Asked when notifications are switched on.
         std::function<void()> requestNotificationPermission;
+        // Whether the desktop reports its full-screen windows (without it that switch is off).
+        bool reportsFullScreen = true;
     };
 
     SettingsWindow(AwakeController& controller, SettingsStore& settings, LoginItem& loginItem, Hooks hooks,
