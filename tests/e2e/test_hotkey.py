@@ -42,8 +42,11 @@ class HotKeyTest(OnXvfb, GlowmereTest):
         return None
 
     def assert_hud(self, title):
-        window, shown = wait_for(self.hud, f'the panel saying {title}')
-        self.assertEqual(shown, title)
+        # The status file may be written before the shown panel's new title reaches the X server.
+        def saying_title():
+            shown = self.hud()
+            return shown if shown and shown[1] == title else None
+        window, _ = wait_for(saying_title, f'the panel saying {title}')
         geometry = window.get_geometry()
         self.assertEqual((geometry.x, geometry.y, geometry.width, geometry.height), (530, 436, 220, 220))
         mapped = [child for child in self.root.query_tree().children
