@@ -71,10 +71,17 @@ GlowmereApp::GlowmereApp(QObject* parent)
                 m_shell->panel().close();
                 m_shell->openSettings();
             });
-            connect(panel, &MenuPanel::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            connect(panel, &MenuPanel::quitRequested, m_shell.get(), &Shell::quit, Qt::QueuedConnection);
             return panel;
         });
     }
+}
+
+void GlowmereApp::quit() {
+    if (m_shell)
+        m_shell->quit();
+    else
+        QCoreApplication::quit();
 }
 
 QWidget* GlowmereApp::makeSettingsWindow() {

@@ -47,6 +47,9 @@ public:
     // Handles glowmere:// URLs in order, as if a second process had handed them over.
     void openUrls(const QStringList& urls);
 
+    // Quits, through the shell where there is one (it lets its windows close for the quit).
+    void quit();
+
 private:
     QWidget* makeSettingsWindow();
 

@@ -64,7 +64,7 @@ bool Shell::keepsTaskbarEntry() const {
 }
 
 bool Shell::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_mainWindow || event->type() != QEvent::Close || !keepsTaskbarEntry())
+    if (watched != m_mainWindow || event->type() != QEvent::Close || m_quitting || !keepsTaskbarEntry())
         return QObject::eventFilter(watched, event);
     // The taskbar entry is the way back where no tray shows Glowmere: minimise rather than close.
     event->ignore();
@@ -76,6 +76,11 @@ bool Shell::eventFilter(QObject* watched, QEvent* event) {
         m_notify(notice.title, notice.body);
     }
     return true;
+}
+
+void Shell::quit() {
+    m_quitting = true;
+    QCoreApplication::quit();
 }
 
 void Shell::openMainWindow() {
@@ -92,7 +97,7 @@ QWidget* Shell::madeMainWindow() {
         if (auto* window = qobject_cast<QMainWindow*>(m_mainWindow.data())) {
             installAppMenus(
                 *window, m_controller,
-                {[this] { openSettings(); }, [] { QCoreApplication::quit(); }, [this] { showWelcome(); }});
+                {[this] { openSettings(); }, [this] { quit(); }, [this] { showWelcome(); }});
         }
     }
     return m_mainWindow;

@@ -63,6 +63,9 @@ public:
     QWidget* settingsWindow() const { return m_settingsWindow; }
 
     void showWelcome();
+    // Quits Glowmere. A quit closes every window first, and the main window, which a close by the
+    // user may only minimise (keepsTaskbarEntry), lets this one through.
+    void quit();
     // Brings the program forward: the window it last brought forward, when that is still on
     // screen and none of its windows is active.
     void activate();
@@ -96,4 +99,5 @@ private:
     QPointer<QWidget> m_lastForward;
     std::function<void(const QString&, const QString&)> m_notify;
     bool m_toldKeepsRunning = false;
+    bool m_quitting = false;
 };

@@ -52,7 +52,7 @@ int serve(int argc, char** argv, const CommandLine::Launch& launch, SingleInstan
             return handOver(instance, launch);
     }
     UnixSignals unixSignals;
-    QObject::connect(&unixSignals, &UnixSignals::quitRequested, &app, &QCoreApplication::quit);
+    QObject::connect(&unixSignals, &UnixSignals::quitRequested, &glowmere, &GlowmereApp::quit);
     QTimer::singleShot(0, &glowmere, [&glowmere, urls = launch.urls] { glowmere.openUrls(urls); });
     return app.exec();
 }

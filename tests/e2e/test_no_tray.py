@@ -4,6 +4,7 @@ then minimises it to its taskbar entry (a window manager is asked with WM_CHANGE
 test reads on the root as one would).
 '''
 
+import signal
 import subprocess
 import unittest
 
@@ -94,6 +95,20 @@ class NoTrayTest(ShellTest):
         self.settle()
         self.assertIn('Glowmere', self.windows())
         self.assertEqual(self.keeps_running_notices(), [], 'the user chose the taskbar')
+
+    def test_quit_and_sigterm_quit_though_the_window_keeps_its_taskbar_entry(self):
+        self.store_settings({'didShowWelcome': True, 'presence': 'dockOnly'})
+        for quit in (self.quit_from_the_menu, lambda: self.primary.send_signal(signal.SIGTERM)):
+            self.launch()
+            self.wait_window('Glowmere')
+            quit()
+            self.assertEqual(self.primary.wait(timeout=15), 0)
+            self.primary = None
+
+    def quit_from_the_menu(self):
+        window = self.windows()['Glowmere']
+        subprocess.run(['xdotool', 'windowfocus', '--sync', str(window.id), 'key', 'ctrl+q'],
+                       env=self.env, check=True)
 
     def test_a_quiet_start_with_taskbar_only_opens_the_window_minimised(self):
         self.store_settings({'didShowWelcome': True, 'presence': 'dockOnly'})
