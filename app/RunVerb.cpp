@@ -7,6 +7,7 @@
 
 #include <QTextStream>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -20,13 +21,30 @@ extern char** environ;
 
 namespace {
 
-volatile sig_atomic_t childPid = 0;
+// The running child, while there is one to pass signals on to. A signal that comes before the
+// child's pid is known waits in pendingSignal; whichever side takes it from there sends it, once.
+std::atomic<pid_t> childPid = 0;
+std::atomic<int> pendingSignal = 0;
+static_assert(std::atomic<pid_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+              "used in a signal handler");
 
 // A signal the terminal raised (Ctrl+C) has reached the child already; one sent to this process
-// alone is passed on.
+// alone is passed on. It may run on any thread, the bus connection's too.
 void forward(int signal, siginfo_t* info, void*) {
-    if (childPid > 0 && info->si_code != SI_KERNEL)
-        ::kill(childPid, signal);
+    if (info->si_code == SI_KERNEL)
+        return;
+    pendingSignal.store(signal);
+    const pid_t pid = childPid.load();
+    if (pid > 0) {
+        if (const int pending = pendingSignal.exchange(0))
+            ::kill(pid, pending);
+    }
+}
+
+void setChild(pid_t pid) {
+    childPid.store(pid);
+    if (const int pending = pendingSignal.exchange(0))
+        ::kill(pid, pending);
 }
 
 void forwardSignals() {
@@ -67,6 +85,11 @@ bool hasEnded(pid_t pid) {
 }
 
 int exitStatusOf(pid_t pid) {
+    // Until it is reaped, the ended child keeps its pid, so a late signal cannot reach another process.
+    siginfo_t ended{};
+    while (::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    }
+    childPid.store(0);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR)
@@ -89,7 +112,10 @@ int runCommand(const CommandLine::Run& run, QDBusConnection bus) {
         ApplicationProxy application(AutomationService::busName, AutomationService::objectPath, bus);
         const QString url =
             QStringLiteral("glowmere://settings?screen=%1").arg(*run.keepScreenOn ? u"on" : u"off");
-        application.Open({url}, {}).waitForFinished();
+        QDBusPendingReply<> reply = application.Open({url}, {});
+        reply.waitForFinished();
+        if (reply.isError())
+            err << "glowmere: cannot set the screen: " << reply.error().message() << '\n';
     }
 
     forwardSignals();
@@ -97,9 +123,10 @@ int runCommand(const CommandLine::Run& run, QDBusConnection bus) {
     if (const int error = spawn(run.command, pid)) {
         err << "glowmere: cannot run " << run.command.first() << ": "
             << QString::fromLocal8Bit(std::strerror(error)) << '\n';
-        return 127;
+        // As a shell answers: not found, or found but not to be run.
+        return error == ENOENT ? 127 : 126;
     }
-    childPid = pid;
+    setChild(pid);
 
     GlowmereProxy glowmere(AutomationService::busName, AutomationService::objectPath, bus);
     QDBusPendingReply<QString> reply = glowmere.KeepAwakeWhile(static_cast<uint>(pid));
@@ -110,7 +137,5 @@ int runCommand(const CommandLine::Run& run, QDBusConnection bus) {
             << " runs: " << reply.error().message() << '\n';
     err.flush();
 
-    const int status = exitStatusOf(pid);
-    childPid = 0;
-    return status;
+    return exitStatusOf(pid);
 }
