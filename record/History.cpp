@@ -1,9 +1,8 @@
 #include "History.h"
 
+#include "LogFile.h"
 #include "LogLine.h"
 #include "Ports.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <limits>
@@ -88,19 +87,17 @@ History::History(const QString& logPath, const Clock& clock, QObject* parent)
 History::History(const QString& logPath, const Clock& clock, Read read, QObject* parent)
     : QObject(parent)
     , m_clock(clock) {
-    QByteArray log;
-    if (QFile file(logPath); file.open(QIODevice::ReadOnly))
-        log = file.readAll();
-    if (read == Read::Now || log.isEmpty()) {
+    LogFile log(logPath);
+    if (read == Read::Now || log.size() == 0) {
         m_lists = Lists::read(log);
         return;
     }
 
     m_linesWhileReading.emplace();
     // The program keeps to one thread but for this: reading a full log takes milliseconds that its start
-    // would otherwise wait for. The worker shares nothing: it runs a pure function from these bytes to
-    // plain lists, which a queued call hands to this object on its own thread.
-    m_reader = std::thread([this, log = std::move(log)] {
+    // would otherwise wait for. The worker shares nothing: it runs a pure function from the file's bytes
+    // to plain lists, which a queued call hands to this object on its own thread.
+    m_reader = std::thread([this, log = std::move(log)]() mutable {
         QMetaObject::invokeMethod(
             this, [this, lists = Lists::read(log)]() mutable { takeOver(std::move(lists)); },
             Qt::QueuedConnection);

@@ -11,6 +11,7 @@
 #include <thread>
 
 class Clock;
+class LogFile;
 
 namespace LogLine {
 class StampReader;
@@ -148,7 +149,7 @@ private:
         QList<Save> saves;
 
         // The lists of a whole log's bytes; empty unless they are UTF-8.
-        static Lists read(QByteArrayView log);
+        static Lists read(LogFile& log);
         // Applies one line, in UTF-8 without its line feed; returns whether the lists changed.
         bool apply(std::string_view line, LogLine::StampReader& stamps);
 

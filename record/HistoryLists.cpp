@@ -1,8 +1,10 @@
 // The rules that turn log lines into the history's lists, and the read of a whole log.
 #include "History.h"
+#include "LogFile.h"
 #include "LogLine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -41,26 +43,31 @@ int thermalLevel(std::string_view word) {
 
 } // namespace
 
-History::Lists History::Lists::read(QByteArrayView log) {
+History::Lists History::Lists::read(LogFile& log) {
     Lists lists;
-    if (!log.isValidUtf8())
-        return lists;
-    // A byte-order mark is no part of the text.
-    if (log.startsWith("\xEF\xBB\xBF"))
-        log = log.sliced(3);
-
-    const std::string_view text(log.data(), static_cast<size_t>(log.size()));
     // The shortest sample line the program writes takes 49 bytes ("{stamp} sample Off · thermal normal");
     // reserving for that many spares the list its growing.
     lists.samples.reserve(log.size() / 49);
     LogLine::StampReader stamps;
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        if (end > start)
-            lists.apply(text.substr(start, end - start), stamps);
-        start = end + 1;
-    }
-    return lists;
+    bool first = true;
+    bool utf8 = true;
+    log.readLines([&](std::string_view lines) {
+        // Pieces end at line feeds, which no character spans, so the log is UTF-8 when each piece is.
+        utf8 = QByteArrayView(lines.data(), static_cast<qsizetype>(lines.size())).isValidUtf8();
+        if (!utf8)
+            return false;
+        // A byte-order mark is no part of the text.
+        if (std::exchange(first, false) && lines.starts_with("\xEF\xBB\xBF"))
+            lines.remove_prefix(3);
+        for (size_t start = 0; start < lines.size();) {
+            const size_t end = std::min(lines.find('\n', start), lines.size());
+            if (end > start)
+                lists.apply(lines.substr(start, end - start), stamps);
+            start = end + 1;
+        }
+        return true;
+    });
+    return utf8 ? lists : Lists();
 }
 
 bool History::Lists::apply(std::string_view line, LogLine::StampReader& stamps) {
