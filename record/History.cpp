@@ -161,7 +161,7 @@ QList<History::Sample> History::samples(const QDateTime& since) const {
     const qint64 from = msecs(since);
     QList<Sample> recent;
     std::copy_if(m_lists.samples.begin(), m_lists.samples.end(), std::back_inserter(recent),
-                 [from](const Sample& sample) { return msecs(sample.date) >= from; });
+                 [from](const Sample& sample) { return sample.msecsSinceEpoch >= from; });
     return recent;
 }
 
@@ -192,7 +192,7 @@ History::Stats History::stats(const std::optional<QDateTime>& since) const {
     }
 
     for (const Sample& sample : m_lists.samples) {
-        if (msecs(sample.date) < from)
+        if (sample.msecsSinceEpoch < from)
             continue;
         if (sample.tempC)
             stats.peakTempC = std::max(stats.peakTempC.value_or(*sample.tempC), *sample.tempC);

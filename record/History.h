@@ -29,7 +29,7 @@ class StampReader;
 // read is done. The file's bytes are taken before the constructor returns, so each line is read once,
 // whether it was in the file then or came through ingest() later, also when the log rotates meanwhile.
 //
-// All dates are in UTC (Qt::UTC); convert with toLocalTime() for display. Queries take the current time
+// All dates are in UTC (Qt::UTC), the samples' times in milliseconds since the epoch; convert with toLocalTime() for display. Queries take the current time
 // from the clock and are cheap enough for every redraw. Main thread only.
 class History : public QObject {
     Q_OBJECT
@@ -37,7 +37,7 @@ class History : public QObject {
 public:
     // One sample line; thermal is 0 normal, 1 warm, 2 hot, 3 critical.
     struct Sample {
-        QDateTime date;
+        qint64 msecsSinceEpoch = 0; // its time; a number, as a log holds tens of thousands
         std::optional<double> tempC;
         int thermal = 0;
         std::optional<int> battery;
@@ -159,7 +159,7 @@ private:
         bool applySessionStart(const QDateTime& date, std::string_view payload);
         bool applySessionEnd(const QDateTime& date, std::string_view payload);
         bool applyHeatGuard(const QDateTime& date, std::string_view stages);
-        void applySample(const QDateTime& date, std::string_view payload);
+        void applySample(qint64 msecsSinceEpoch, std::string_view payload);
         bool closeOpenSave(const QDateTime& at);
 
         Session* openSession();

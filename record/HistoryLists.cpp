@@ -31,6 +31,10 @@ QString untilLabel(std::string_view payload) {
     return QString::fromUtf8(label);
 }
 
+QDateTime utc(qint64 msecsSinceEpoch) {
+    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::UTC);
+}
+
 int thermalLevel(std::string_view word) {
     if (word == "warm")
         return 1;
@@ -74,18 +78,19 @@ bool History::Lists::apply(std::string_view line, LogLine::StampReader& stamps) 
     const std::optional<LogLine::Parts> parts = LogLine::split(line);
     if (!parts)
         return false;
-    const QDateTime date = stamps.read(parts->stamp);
-    if (!date.isValid())
+    const std::optional<qint64> seconds = stamps.read(parts->stamp);
+    if (!seconds)
         return false;
+    const qint64 msecs = *seconds * 1000;
 
     bool changed = true;
     if (parts->isEvent)
-        changed = applyEvent(date, parts->payload);
+        changed = applyEvent(utc(msecs), parts->payload);
     else
-        applySample(date, parts->payload);
+        applySample(msecs, parts->payload);
 
-    if (Session* session = openSession(); session && session->lastSeen != date) {
-        session->lastSeen = date;
+    if (Session* session = openSession(); session && session->lastSeen.toMSecsSinceEpoch() != msecs) {
+        session->lastSeen = utc(msecs);
         changed = true;
     }
     return changed;
@@ -152,7 +157,7 @@ bool History::Lists::applyHeatGuard(const QDateTime& date, std::string_view stag
     }
     Save save{date, std::nullopt, severity, std::nullopt, std::nullopt, std::nullopt};
     if (!samples.isEmpty() &&
-        date.toMSecsSinceEpoch() - samples.last().date.toMSecsSinceEpoch() < sampleFreshForMSecs) {
+        date.toMSecsSinceEpoch() - samples.last().msecsSinceEpoch < sampleFreshForMSecs) {
         const Sample& last = samples.last();
         save.tempC = last.tempC;
         save.thermal = last.thermal;
@@ -162,8 +167,8 @@ bool History::Lists::applyHeatGuard(const QDateTime& date, std::string_view stag
     return true;
 }
 
-void History::Lists::applySample(const QDateTime& date, std::string_view payload) {
-    const Sample sample{date,
+void History::Lists::applySample(qint64 msecsSinceEpoch, std::string_view payload) {
+    const Sample sample{msecsSinceEpoch,
                         LogLine::temperature(payload),
                         thermalLevel(LogLine::thermalWord(payload)),
                         LogLine::batteryPercent(payload),

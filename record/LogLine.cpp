@@ -1,5 +1,7 @@
 #include "LogLine.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -166,14 +168,9 @@ std::optional<Parts> split(std::string_view line) {
     return std::nullopt;
 }
 
-QDateTime StampReader::read(std::string_view stamp) {
-    const std::optional<qint64> seconds = utcSeconds(stamp);
-    return seconds ? QDateTime::fromMSecsSinceEpoch(*seconds * 1000, Qt::UTC) : QDateTime();
-}
-
 // A log's lines come in long runs of one day, so a stamp whose date reads as the last one's takes that
 // one's day without reading it again.
-std::optional<qint64> StampReader::utcSeconds(std::string_view stamp) {
+std::optional<qint64> StampReader::read(std::string_view stamp) {
     const std::optional<StampLayout> layout = layoutOf(stamp);
     if (!layout)
         return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDateTime>
+#include <QtGlobal>
 
 #include <array>
 #include <optional>
@@ -24,17 +24,16 @@ std::optional<Parts> split(std::string_view line);
 // "yyyy-MM-dd HH:mm:ss" (local time), "yyyy-MM-dd'T'HH:mm:ss" (UTC), "dd/MM/yyyy, HH:mm:ss" (local).
 // Fields must be zero-padded digits naming a real date and time (years 0001 to 9999, seconds up to 59).
 //
-// The result is in UTC. A local stamp reads as the instant whose local time it names: in the hour that
+// The result is in seconds since the epoch. A local stamp reads as the instant whose local time it names: in the hour that
 // repeats when the clocks go back, the earlier of the two; in the hour they skip, none (unreadable).
 // A reader remembers the time zone's offset for the last local day it converted, so use one reader for
 // a run of lines and a fresh one after the zone may have changed.
 class StampReader {
 public:
-    // Invalid when the text is not a stamp.
-    QDateTime read(std::string_view stamp);
+    // Empty when the text is not a stamp.
+    std::optional<qint64> read(std::string_view stamp);
 
 private:
-    std::optional<qint64> utcSeconds(std::string_view stamp);
     std::optional<qint64> localToUtcSeconds(qint64 day, int secondOfDay);
 
     std::array<char, 11> m_lastDateText{}; // the start of the last stamp read, up to its time

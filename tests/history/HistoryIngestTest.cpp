@@ -30,7 +30,7 @@ TEST(HistoryLog, StoppedSessionEndsAtTheStopAndWasLastSeenOnTheLineBefore) {
     EXPECT_EQ(history.sessions(), QList<Session>({{at("09:00:00"), at("09:05:10"), EndReason::Stopped,
                                                    QStringLiteral("until 11:00 AM"), at("09:04:00")}}));
     ASSERT_EQ(history.samples().size(), 3);
-    EXPECT_EQ(history.samples().first(), (Sample{at("09:00:00"), 31.4, 0, 85, true, true}));
+    EXPECT_EQ(history.samples().first(), (Sample{msecs(at("09:00:00")), 31.4, 0, 85, true, true}));
     EXPECT_TRUE(history.saves().isEmpty());
 }
 
@@ -41,7 +41,7 @@ TEST(HistoryLog, QuitAndRelaunchDuringASessionContinuesIt) {
     EXPECT_EQ(history.sessions(), QList<Session>({{at("09:00:00"), std::nullopt, EndReason::Running,
                                                    QStringLiteral("indefinitely"), at("09:12:30")}}));
     EXPECT_EQ(history.samples().size(), 4);
-    EXPECT_EQ(history.samples()[1], (Sample{at("09:02:00"), 30.2, 0, 86, false, true}))
+    EXPECT_EQ(history.samples()[1], (Sample{msecs(at("09:02:00")), 30.2, 0, 86, false, true}))
         << "on power is not charging";
 }
 
@@ -84,9 +84,9 @@ TEST(HistoryLog, ReadsAllThreeStampFormats) {
     FakeClock clock;
     const History history(fixture("stamp_formats.log"), clock);
 
-    EXPECT_EQ(history.samples(), QList<Sample>({{utc(8, 30), std::nullopt, 0, std::nullopt, false, false},
-                                                {utc(9, 32), std::nullopt, 1, 50, false, false},
-                                                {utc(8, 34), std::nullopt, 2, std::nullopt, false, false}}));
+    EXPECT_EQ(history.samples(), QList<Sample>({{msecs(utc(8, 30)), std::nullopt, 0, std::nullopt, false, false},
+                                                {msecs(utc(9, 32)), std::nullopt, 1, 50, false, false},
+                                                {msecs(utc(8, 34)), std::nullopt, 2, std::nullopt, false, false}}));
 }
 
 TEST(HistoryLog, EventMarkerIsFoundBeforeASampleMarkerInItsPayload) {
@@ -103,9 +103,9 @@ TEST(HistoryLog, GarbageLinesAreSkippedAndEveryGoodLineKept) {
     FakeClock clock;
     const History history(fixture("garbage.log"), clock);
 
-    EXPECT_EQ(history.samples(), QList<Sample>({{at("09:01:00"), 33.0, 0, 80, false, true},
-                                                {at("09:02:00"), 33.5, 0, 81, false, true},
-                                                {at("09:04:00"), 34.0, 0, 82, false, true}}));
+    EXPECT_EQ(history.samples(), QList<Sample>({{msecs(at("09:01:00")), 33.0, 0, 80, false, true},
+                                                {msecs(at("09:02:00")), 33.5, 0, 81, false, true},
+                                                {msecs(at("09:04:00")), 34.0, 0, 82, false, true}}));
     EXPECT_EQ(history.sessions(), QList<Session>({{at("09:00:00"), std::nullopt, EndReason::Running,
                                                    QStringLiteral("indefinitely"), at("09:04:00")}}));
     EXPECT_TRUE(history.saves().isEmpty());
@@ -326,9 +326,9 @@ TEST(HistoryRules, SamplePayloadsWithoutParts) {
         {"09:00:00 sample Off · thermal normal", "09:05:00 sample Off · thermal unknown", "09:10:00 sample "},
         clock);
     EXPECT_EQ(history->samples(),
-              QList<Sample>({{at("09:00:00"), std::nullopt, 0, std::nullopt, false, false},
-                             {at("09:05:00"), std::nullopt, 0, std::nullopt, false, false},
-                             {at("09:10:00"), std::nullopt, 0, std::nullopt, false, false}}));
+              QList<Sample>({{msecs(at("09:00:00")), std::nullopt, 0, std::nullopt, false, false},
+                             {msecs(at("09:05:00")), std::nullopt, 0, std::nullopt, false, false},
+                             {msecs(at("09:10:00")), std::nullopt, 0, std::nullopt, false, false}}));
 }
 
 TEST(HistoryRules, ChangedIsSignalledOnlyWhenAListChanged) {

@@ -138,14 +138,14 @@ void PrintTo(const StampCase& c, std::ostream* out) {
 
 class Stamps : public testing::TestWithParam<StampCase> {};
 
+// Seconds since the epoch, as a stamp reads; empty for an invalid time.
+std::optional<qint64> seconds(const QDateTime& time) {
+    return time.isValid() ? std::optional(time.toSecsSinceEpoch()) : std::nullopt;
+}
+
 TEST_P(Stamps, MatchAFormatAsAWhole) {
     LogLine::StampReader reader;
-    const QDateTime read = reader.read(GetParam().text);
-    EXPECT_EQ(read.isValid(), GetParam().expected.isValid());
-    if (read.isValid()) {
-        EXPECT_EQ(read, GetParam().expected);
-        EXPECT_EQ(read.timeSpec(), Qt::UTC);
-    }
+    EXPECT_EQ(reader.read(GetParam().text), seconds(GetParam().expected));
 }
 
 namespace {
@@ -217,7 +217,7 @@ TEST(Stamps, LocalTimesReadBackAcrossDaylightSavingChanges) {
         const QString text = wallTimeText(instant);
         const QDateTime hourEarlier = instant.addSecs(-3600);
         const QDateTime expected = wallTimeText(hourEarlier) == text ? hourEarlier : instant;
-        ASSERT_EQ(reader.read(text.toStdString()), expected) << text.toStdString();
+        ASSERT_EQ(reader.read(text.toStdString()), seconds(expected)) << text.toStdString();
         ++checked;
     }
     EXPECT_GT(checked, 100000);
