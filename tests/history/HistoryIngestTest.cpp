@@ -1,6 +1,7 @@
 #include "Fakes.h"
 #include "History.h"
 #include "HistoryTesting.h"
+#include "Log.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,6 +155,64 @@ TEST(HistoryLog, FileThatCannotBeReadAsUtf8GivesEmptyLists) {
         const History history(path, clock);
         EXPECT_EQ(history.samples().size(), file.samples) << file.name;
         EXPECT_EQ(history.sessions().size(), file.samples > 0 ? 1 : 0) << file.name;
+    }
+}
+
+// A log is read through a buffer of 64 KiB, a piece of whole lines at a time. Lines cut by a read, a line
+// longer than the buffer, and a fault far from the start read as in a log read whole: the lists are those of
+// its lines fed one by one, or empty when it is not UTF-8.
+TEST(HistoryLog, LogLongerThanTheReadingBufferReadsAsItsLinesDo) {
+    QTemporaryDir dir;
+    QByteArrayList lines;
+    QDateTime time(QDate(2025, 3, 14), QTime(8, 0), Qt::LocalTime);
+    const auto add = [&](const QString& kindAndPayload) {
+        lines.append((Log::stamp(time) + u' ' + kindAndPayload).toUtf8());
+        time = time.addSecs(61);
+    };
+    add(QStringLiteral("event started indefinitely"));
+    for (int i = 0; i < 3000; ++i) {
+        add(QStringLiteral("sample Awake (indefinitely) · battery %1% · %2.5°C · thermal normal")
+                .arg(i % 100)
+                .arg(30 + i % 13));
+        if (i == 1000) // a line of 150,000 bytes
+            add(QStringLiteral("sample ") + QString(150'000, u'x') + QStringLiteral(" · 99.9°C · thermal hot"));
+    }
+    add(QStringLiteral("event stopped"));
+    const QByteArray log = lines.join('\n');
+    ASSERT_GT(log.size(), 3 * 64 * 1024);
+
+    FakeClock clock;
+    History fed(fixture(QStringLiteral("no-such.log")), clock);
+    for (const QByteArray& line : lines)
+        fed.ingest(QString::fromUtf8(line));
+    ASSERT_EQ(fed.samples().size(), 3001);
+
+    struct File {
+        const char* name;
+        QByteArray bytes;
+        bool utf8;
+    };
+    const File files[] = {
+        {"without a line feed at the end", log, true},
+        {"with one", log + '\n', true},
+        {"with a byte-order mark", "\xEF\xBB\xBF" + log, true},
+        {"with a stray byte near the end", log.left(log.size() - 100) + '\x80' + log.right(99), false},
+        {"with a character cut by the last line feed", log + "\n\xE2\x82", false},
+    };
+    for (const File& file : files) {
+        const QString path = dir.filePath(QStringLiteral("glowmere.log"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(file.bytes);
+        out.close();
+
+        const History history(path, clock);
+        if (file.utf8) {
+            EXPECT_EQ(history.samples(), fed.samples()) << file.name;
+            EXPECT_EQ(history.sessions(), fed.sessions()) << file.name;
+        } else {
+            EXPECT_TRUE(history.samples().isEmpty() && history.sessions().isEmpty()) << file.name;
+        }
     }
 }
 
