@@ -90,7 +90,7 @@ bool History::Lists::apply(std::string_view line, LogLine::StampReader& stamps) 
         applySample(msecs, parts->payload);
 
     if (Session* session = openSession(); session && session->lastSeen.toMSecsSinceEpoch() != msecs) {
-        session->lastSeen = utc(msecs);
+        session->lastSeen.setMSecsSinceEpoch(msecs);
         changed = true;
     }
     return changed;

@@ -72,6 +72,19 @@ std::optional<double> decimal(std::string_view text) {
     return error == std::errc() ? std::optional(value) : std::nullopt;
 }
 
+// The value of digits as from_chars() reads it: empty when it does not fit an int, which up to nine digits do.
+std::optional<int> integer(std::string_view digits) {
+    constexpr size_t alwaysFit = 9;
+    int value = 0;
+    if (digits.size() <= alwaysFit) {
+        for (const char c : digits)
+            value = value * 10 + (c - '0');
+        return value;
+    }
+    const auto [_, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc() ? std::optional(value) : std::nullopt;
+}
+
 bool isLeapYear(int year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
@@ -193,9 +206,9 @@ std::optional<qint64> StampReader::read(std::string_view stamp) {
 std::optional<qint64> StampReader::localToUtcSeconds(qint64 day, int secondOfDay) {
     const qint64 dayStart = day * 86400;
     if (m_cachedDay != day) {
-        const int before = offsetAt(dayStart - 86400);
+        const int before = offsetAtStartOf(day - 1);
         m_cachedDay = day;
-        m_cachedDayOffset = before == offsetAt(dayStart + 2 * 86400) ? std::optional(before) : std::nullopt;
+        m_cachedDayOffset = before == offsetAtStartOf(day + 2) ? std::optional(before) : std::nullopt;
     }
     const qint64 wallTime = dayStart + secondOfDay;
     if (m_cachedDayOffset)
@@ -208,6 +221,13 @@ std::optional<qint64> StampReader::localToUtcSeconds(qint64 day, int secondOfDay
             earliest = utc;
     }
     return earliest;
+}
+
+int StampReader::offsetAtStartOf(qint64 day) {
+    DayStartOffset& cached = m_dayStartOffsets[static_cast<size_t>(day & 3)];
+    if (cached.day != day)
+        cached = {day, offsetAt(day * 86400)};
+    return cached.offset;
 }
 
 std::optional<double> temperature(std::string_view payload) {
@@ -234,10 +254,7 @@ std::optional<int> batteryPercent(std::string_view payload) {
         const size_t digitsStart = at + lengthOf(key);
         const size_t end = skipDigits(payload, digitsStart);
         if (end > digitsStart && end < payload.size() && payload[end] == '%') {
-            int percent = 0;
-            const auto [_, error] =
-                std::from_chars(payload.data() + digitsStart, payload.data() + end, percent);
-            return error == std::errc() ? std::optional(percent) : std::nullopt;
+            return integer(payload.substr(digitsStart, end - digitsStart));
         }
         at = firstOf(payload, key, 0, end);
     }

@@ -41,6 +41,15 @@ private:
 
     std::optional<qint64> m_cachedDay;
     std::optional<int> m_cachedDayOffset; // seconds east of UTC; empty when it changes near that day
+
+    // The offsets at the starts of the last days asked about, by day modulo 4, so that consecutive days,
+    // which each ask about the day before and the day after next, ask the zone once each.
+    struct DayStartOffset {
+        std::optional<qint64> day;
+        int offset = 0;
+    };
+    int offsetAtStartOf(qint64 day);
+    std::array<DayStartOffset, 4> m_dayStartOffsets{};
 };
 
 // The number of the first match of "([0-9]+(?:\.[0-9]+)?)°C"; empty without a match or when the
