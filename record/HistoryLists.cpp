@@ -57,7 +57,7 @@ History::Lists History::Lists::read(LogFile& log) {
     bool utf8 = true;
     log.readLines([&](std::string_view lines) {
         // Pieces end at line feeds, which no character spans, so the log is UTF-8 when each piece is.
-        utf8 = QByteArrayView(lines.data(), static_cast<qsizetype>(lines.size())).isValidUtf8();
+        utf8 = LogLine::isUtf8(lines);
         if (!utf8)
             return false;
         // A byte-order mark is no part of the text.

@@ -3,7 +3,9 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -169,6 +171,58 @@ int offsetAt(qint64 utcSeconds) {
 } // namespace
 
 namespace LogLine {
+
+bool isUtf8(std::string_view text) {
+    constexpr uint64_t topBits = 0x8080808080808080;
+    const auto* at = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = at + text.size();
+    while (at < end) {
+        if (end - at >= 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, at, sizeof word);
+            word &= topBits;
+            if (word == 0) {
+                at += 8;
+                continue;
+            }
+            // On to the first byte that is not ASCII.
+            at += (std::endian::native == std::endian::little ? std::countr_zero(word) : std::countl_zero(word)) / 8;
+        } else if (*at < 0x80) {
+            ++at;
+            continue;
+        }
+        const unsigned char lead = *at;
+        if (lead >= 0xC2 && lead <= 0xDF) { // two bytes, as the log's "·" and "°"
+            if (end - at < 2 || (at[1] & 0xC0) != 0x80)
+                return false;
+            at += 2;
+            continue;
+        }
+        // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
+        unsigned char secondLow = 0x80;
+        unsigned char secondHigh = 0xBF;
+        ptrdiff_t length = 0;
+        if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            secondLow = lead == 0xE0 ? 0xA0 : 0x80;
+            secondHigh = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            secondLow = lead == 0xF0 ? 0x90 : 0x80;
+            secondHigh = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (end - at < length || at[1] < secondLow || at[1] > secondHigh)
+            return false;
+        for (ptrdiff_t i = 2; i < length; ++i) {
+            if ((at[i] & 0xC0) != 0x80)
+                return false;
+        }
+        at += length;
+    }
+    return true;
+}
 
 std::optional<Parts> split(std::string_view line) {
     static constexpr char eventMarker[] = " event ";

@@ -11,6 +11,10 @@
 // Every pattern is ASCII apart from "°C", so positions found in the bytes are those in the text.
 namespace LogLine {
 
+// Whether the bytes are UTF-8: no overlong forms, surrogates, code points past U+10FFFF or cut characters.
+// Runs of ASCII, most of a log, pass eight bytes at a time.
+bool isUtf8(std::string_view text);
+
 // A line cut at its kind's marker: the first " event ", or without one the first " sample ".
 struct Parts {
     std::string_view stamp;

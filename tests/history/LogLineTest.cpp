@@ -127,6 +127,37 @@ TEST(PayloadReaders, TemperaturesReadToTheNearestDouble) {
     }
 }
 
+// The log's UTF-8 check against Qt's: hand-picked byte sequences, then many built from bytes at the edges of
+// UTF-8's ranges, at every place relative to the eight-byte words the check takes at once.
+TEST(Utf8, AgreesWithQt) {
+    const char* const cases[] = {
+        "", "plain ASCII text, long enough for several words", "31.4\xC2\xB0" "C \xC2\xB7 thermal normal",
+        "\xC2", "\xC0\xAF", "\xC1\xBF", "\xE0\x9F\xBF", "\xE0\xA0\x80", "\xED\x9F\xBF", "\xED\xA0\x80",
+        "\xEF\xBF\xBF", "\xF0\x8F\xBF\xBF", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF", "\xF4\x90\x80\x80",
+        "\xF5\x80\x80\x80", "\xFF", "\x80", "\xE2\x82", "\xE2\x82\xAC", "\xF0\x9F\x94", "\xF0\x9F\x94\xA5",
+    };
+    for (const char* text : cases) {
+        for (int padding = 0; padding < 9; ++padding) {
+            const std::string bytes = std::string(static_cast<size_t>(padding), 'x') + text;
+            EXPECT_EQ(LogLine::isUtf8(bytes), QByteArrayView(bytes.data(), qsizetype(bytes.size())).isValidUtf8())
+                << padding << " + " << text;
+        }
+    }
+
+    const unsigned char edges[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2,
+                                   0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF};
+    std::mt19937 random(20250316);
+    std::uniform_int_distribution<size_t> edge(0, std::size(edges) - 1);
+    std::uniform_int_distribution<int> length(0, 24);
+    for (int i = 0; i < 200000; ++i) {
+        std::string bytes;
+        for (int n = length(random); n > 0; --n)
+            bytes += static_cast<char>(edges[edge(random)]);
+        ASSERT_EQ(LogLine::isUtf8(bytes), QByteArrayView(bytes.data(), qsizetype(bytes.size())).isValidUtf8())
+            << testing::PrintToString(bytes);
+    }
+}
+
 struct StampCase {
     const char* text;
     QDateTime expected; // invalid: not a stamp
