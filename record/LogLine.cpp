@@ -35,9 +35,10 @@ constexpr size_t lengthOf(const char (&)[N]) {
 
 // Where `needle` first occurs in `text`, at or after `from`. Candidates are found by the needle's byte at
 // `anchor`, chosen as one that is rare in log lines, so that one memchr() passes over most of a line. The
-// needle's length is a constant, so that comparing a candidate takes a load or two, not a loop.
+// needle's length is a constant, so that comparing a candidate takes a load or two, not a loop. Inlined, as a
+// line searches six times, most of them short.
 template <size_t N>
-size_t firstOf(std::string_view text, const char (&needle)[N], size_t anchor, size_t from = 0) {
+[[gnu::always_inline]] inline size_t firstOf(std::string_view text, const char (&needle)[N], size_t anchor, size_t from = 0) {
     constexpr size_t length = N - 1;
     for (size_t at = text.find(needle[anchor], from + anchor); at != std::string_view::npos;
          at = text.find(needle[anchor], at + 1)) {
