@@ -8,6 +8,7 @@
 #include <charconv>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -144,18 +145,29 @@ TEST(Utf8, AgreesWithQt) {
         }
     }
 
-    const unsigned char edges[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2,
-                                   0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF};
+    // Single bytes at the edges of UTF-8's ranges, and whole characters at the edges of theirs.
+    std::vector<std::string> pieces;
+    for (const int byte : {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2, 0xDF,
+                           0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF})
+        pieces.emplace_back(1, static_cast<char>(byte));
+    for (int copies = 0; copies < 3; ++copies) {
+        for (const char* character : {"\xC2\x80", "\xDF\xBF", "\xC2\xB7", "\xE0\xA0\x80", "\xED\x9F\xBF",
+                                      "\xEF\xBF\xBF", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF", "x", "sample "})
+            pieces.emplace_back(character);
+    }
     std::mt19937 random(20250316);
-    std::uniform_int_distribution<size_t> edge(0, std::size(edges) - 1);
-    std::uniform_int_distribution<int> length(0, 24);
+    std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(0, 12);
+    int valid = 0;
     for (int i = 0; i < 200000; ++i) {
         std::string bytes;
         for (int n = length(random); n > 0; --n)
-            bytes += static_cast<char>(edges[edge(random)]);
-        ASSERT_EQ(LogLine::isUtf8(bytes), QByteArrayView(bytes.data(), qsizetype(bytes.size())).isValidUtf8())
-            << testing::PrintToString(bytes);
+            bytes += pieces[piece(random)];
+        const bool expected = QByteArrayView(bytes.data(), qsizetype(bytes.size())).isValidUtf8();
+        ASSERT_EQ(LogLine::isUtf8(bytes), expected) << testing::PrintToString(bytes);
+        valid += expected;
     }
+    EXPECT_GT(valid, 20000) << "the generated texts are valid often enough to test both answers";
 }
 
 struct StampCase {
