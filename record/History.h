@@ -29,8 +29,9 @@ class StampReader;
 // read is done. The file's bytes are taken before the constructor returns, so each line is read once,
 // whether it was in the file then or came through ingest() later, also when the log rotates meanwhile.
 //
-// All dates are in UTC (Qt::UTC), the samples' times in milliseconds since the epoch; convert with toLocalTime() for display. Queries take the current time
-// from the clock and are cheap enough for every redraw. Main thread only.
+// All dates are in UTC (Qt::UTC), and the samples' times in milliseconds since the epoch; convert with
+// toLocalTime() for display. Queries take the current time from the clock and are cheap enough for every
+// redraw. Main thread only.
 class History : public QObject {
     Q_OBJECT
 

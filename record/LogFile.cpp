@@ -44,8 +44,9 @@ void LogFile::readLines(const std::function<bool(std::string_view)>& take) {
     for (qint64 left = m_size; left > 0;) {
         if (held == buffer.size()) // a line longer than the buffer
             buffer.resize(buffer.size() * 2);
-        const ssize_t got = ::read(m_fd, buffer.data() + held,
-                                   static_cast<size_t>(std::min<qint64>(left, static_cast<qint64>(buffer.size() - held))));
+        const ssize_t got =
+            ::read(m_fd, buffer.data() + held,
+                   static_cast<size_t>(std::min<qint64>(left, static_cast<qint64>(buffer.size() - held))));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0) // a failure, or the file was cut meanwhile: what was read is all there is

@@ -38,7 +38,8 @@ constexpr size_t lengthOf(const char (&)[N]) {
 // needle's length is a constant, so that comparing a candidate takes a load or two, not a loop. Inlined, as a
 // line searches six times, most of them short.
 template <size_t N>
-[[gnu::always_inline]] inline size_t firstOf(std::string_view text, const char (&needle)[N], size_t anchor, size_t from = 0) {
+[[gnu::always_inline]] inline size_t firstOf(std::string_view text, const char (&needle)[N], size_t anchor,
+                                             size_t from = 0) {
     constexpr size_t length = N - 1;
     for (size_t at = text.find(needle[anchor], from + anchor); at != std::string_view::npos;
          at = text.find(needle[anchor], at + 1)) {
@@ -75,7 +76,8 @@ std::optional<double> decimal(std::string_view text) {
     return error == std::errc() ? std::optional(value) : std::nullopt;
 }
 
-// The value of digits as from_chars() reads it: empty when it does not fit an int, which up to nine digits do.
+// The value of digits as from_chars() reads it: empty when it does not fit an int, which up to nine digits
+// do.
 std::optional<int> integer(std::string_view digits) {
     constexpr size_t alwaysFit = 9;
     int value = 0;
@@ -187,7 +189,9 @@ bool isUtf8(std::string_view text) {
                 continue;
             }
             // On to the first byte that is not ASCII.
-            at += (std::endian::native == std::endian::little ? std::countr_zero(word) : std::countl_zero(word)) / 8;
+            at += (std::endian::native == std::endian::little ? std::countr_zero(word)
+                                                              : std::countl_zero(word)) /
+                  8;
         } else if (*at < 0x80) {
             ++at;
             continue;

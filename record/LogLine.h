@@ -28,10 +28,10 @@ std::optional<Parts> split(std::string_view line);
 // "yyyy-MM-dd HH:mm:ss" (local time), "yyyy-MM-dd'T'HH:mm:ss" (UTC), "dd/MM/yyyy, HH:mm:ss" (local).
 // Fields must be zero-padded digits naming a real date and time (years 0001 to 9999, seconds up to 59).
 //
-// The result is in seconds since the epoch. A local stamp reads as the instant whose local time it names: in the hour that
-// repeats when the clocks go back, the earlier of the two; in the hour they skip, none (unreadable).
-// A reader remembers the time zone's offset for the last local day it converted, so use one reader for
-// a run of lines and a fresh one after the zone may have changed.
+// The result is in seconds since the epoch. A local stamp reads as the instant whose local time it names: in
+// the hour that repeats when the clocks go back, the earlier of the two; in the hour they skip, none
+// (unreadable). A reader remembers the time zone's offset for the last local day it converted, so use one
+// reader for a run of lines and a fresh one after the zone may have changed.
 class StampReader {
 public:
     // Empty when the text is not a stamp.

@@ -85,9 +85,10 @@ TEST(HistoryLog, ReadsAllThreeStampFormats) {
     FakeClock clock;
     const History history(fixture("stamp_formats.log"), clock);
 
-    EXPECT_EQ(history.samples(), QList<Sample>({{msecs(utc(8, 30)), std::nullopt, 0, std::nullopt, false, false},
-                                                {msecs(utc(9, 32)), std::nullopt, 1, 50, false, false},
-                                                {msecs(utc(8, 34)), std::nullopt, 2, std::nullopt, false, false}}));
+    EXPECT_EQ(history.samples(),
+              QList<Sample>({{msecs(utc(8, 30)), std::nullopt, 0, std::nullopt, false, false},
+                             {msecs(utc(9, 32)), std::nullopt, 1, 50, false, false},
+                             {msecs(utc(8, 34)), std::nullopt, 2, std::nullopt, false, false}}));
 }
 
 TEST(HistoryLog, EventMarkerIsFoundBeforeASampleMarkerInItsPayload) {
@@ -175,7 +176,8 @@ TEST(HistoryLog, LogLongerThanTheReadingBufferReadsAsItsLinesDo) {
                 .arg(i % 100)
                 .arg(30 + i % 13));
         if (i == 1000) // a line of 150,000 bytes
-            add(QStringLiteral("sample ") + QString(150'000, u'x') + QStringLiteral(" · 99.9°C · thermal hot"));
+            add(QStringLiteral("sample ") + QString(150'000, u'x') +
+                QStringLiteral(" · 99.9°C · thermal hot"));
     }
     add(QStringLiteral("event stopped"));
     const QByteArray log = lines.join('\n');

@@ -34,9 +34,9 @@ template <typename T> std::string printed(const std::optional<T>& value) {
 
 inline void PrintTo(const History::Sample& sample, std::ostream* out) {
     *out << "{" << printed(std::optional(QDateTime::fromMSecsSinceEpoch(sample.msecsSinceEpoch, Qt::UTC)))
-         << " tempC " << printed(sample.tempC) << " thermal "
-         << sample.thermal << " battery " << printed(sample.battery) << (sample.charging ? " charging" : "")
-         << (sample.awake ? " awake" : "") << "}";
+         << " tempC " << printed(sample.tempC) << " thermal " << sample.thermal << " battery "
+         << printed(sample.battery) << (sample.charging ? " charging" : "") << (sample.awake ? " awake" : "")
+         << "}";
 }
 
 inline void PrintTo(const History::Session& session, std::ostream* out) {

@@ -132,15 +132,35 @@ TEST(PayloadReaders, TemperaturesReadToTheNearestDouble) {
 // UTF-8's ranges, at every place relative to the eight-byte words the check takes at once.
 TEST(Utf8, AgreesWithQt) {
     const char* const cases[] = {
-        "", "plain ASCII text, long enough for several words", "31.4\xC2\xB0" "C \xC2\xB7 thermal normal",
-        "\xC2", "\xC0\xAF", "\xC1\xBF", "\xE0\x9F\xBF", "\xE0\xA0\x80", "\xED\x9F\xBF", "\xED\xA0\x80",
-        "\xEF\xBF\xBF", "\xF0\x8F\xBF\xBF", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF", "\xF4\x90\x80\x80",
-        "\xF5\x80\x80\x80", "\xFF", "\x80", "\xE2\x82", "\xE2\x82\xAC", "\xF0\x9F\x94", "\xF0\x9F\x94\xA5",
+        "",
+        "plain ASCII text, long enough for several words",
+        "31.4\xC2\xB0"
+        "C \xC2\xB7 thermal normal",
+        "\xC2",
+        "\xC0\xAF",
+        "\xC1\xBF",
+        "\xE0\x9F\xBF",
+        "\xE0\xA0\x80",
+        "\xED\x9F\xBF",
+        "\xED\xA0\x80",
+        "\xEF\xBF\xBF",
+        "\xF0\x8F\xBF\xBF",
+        "\xF0\x90\x80\x80",
+        "\xF4\x8F\xBF\xBF",
+        "\xF4\x90\x80\x80",
+        "\xF5\x80\x80\x80",
+        "\xFF",
+        "\x80",
+        "\xE2\x82",
+        "\xE2\x82\xAC",
+        "\xF0\x9F\x94",
+        "\xF0\x9F\x94\xA5",
     };
     for (const char* text : cases) {
         for (int padding = 0; padding < 9; ++padding) {
             const std::string bytes = std::string(static_cast<size_t>(padding), 'x') + text;
-            EXPECT_EQ(LogLine::isUtf8(bytes), QByteArrayView(bytes.data(), qsizetype(bytes.size())).isValidUtf8())
+            EXPECT_EQ(LogLine::isUtf8(bytes),
+                      QByteArrayView(bytes.data(), qsizetype(bytes.size())).isValidUtf8())
                 << padding << " + " << text;
         }
     }
