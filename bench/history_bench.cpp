@@ -58,8 +58,9 @@ void BM_ReadLogAtLaunch(benchmark::State& state) {
     state.counters["samples"] = static_cast<double>(history.samples().size());
     state.counters["sessions"] = static_cast<double>(history.sessions().size());
     state.counters["saves"] = static_cast<double>(history.saves().size());
-    state.counters["days"] =
-        static_cast<double>(history.samples().first().date.daysTo(history.samples().last().date));
+    state.counters["days"] = static_cast<double>(history.samples().last().msecsSinceEpoch -
+                                                 history.samples().first().msecsSinceEpoch) /
+                             86'400'000;
 }
 BENCHMARK(BM_ReadLogAtLaunch)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,8 @@
 #include "History.h"
 
+#include "LogFile.h"
 #include "LogLine.h"
 #include "Ports.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <limits>
@@ -88,19 +87,17 @@ History::History(const QString& logPath, const Clock& clock, QObject* parent)
 History::History(const QString& logPath, const Clock& clock, Read read, QObject* parent)
     : QObject(parent)
     , m_clock(clock) {
-    QByteArray log;
-    if (QFile file(logPath); file.open(QIODevice::ReadOnly))
-        log = file.readAll();
-    if (read == Read::Now || log.isEmpty()) {
+    LogFile log(logPath);
+    if (read == Read::Now || log.size() == 0) {
         m_lists = Lists::read(log);
         return;
     }
 
     m_linesWhileReading.emplace();
     // The program keeps to one thread but for this: reading a full log takes milliseconds that its start
-    // would otherwise wait for. The worker shares nothing: it runs a pure function from these bytes to
-    // plain lists, which a queued call hands to this object on its own thread.
-    m_reader = std::thread([this, log = std::move(log)] {
+    // would otherwise wait for. The worker shares nothing: it runs a pure function from the file's bytes
+    // to plain lists, which a queued call hands to this object on its own thread.
+    m_reader = std::thread([this, log = std::move(log)]() mutable {
         QMetaObject::invokeMethod(
             this, [this, lists = Lists::read(log)]() mutable { takeOver(std::move(lists)); },
             Qt::QueuedConnection);
@@ -164,7 +161,7 @@ QList<History::Sample> History::samples(const QDateTime& since) const {
     const qint64 from = msecs(since);
     QList<Sample> recent;
     std::copy_if(m_lists.samples.begin(), m_lists.samples.end(), std::back_inserter(recent),
-                 [from](const Sample& sample) { return msecs(sample.date) >= from; });
+                 [from](const Sample& sample) { return sample.msecsSinceEpoch >= from; });
     return recent;
 }
 
@@ -195,7 +192,7 @@ History::Stats History::stats(const std::optional<QDateTime>& since) const {
     }
 
     for (const Sample& sample : m_lists.samples) {
-        if (msecs(sample.date) < from)
+        if (sample.msecsSinceEpoch < from)
             continue;
         if (sample.tempC)
             stats.peakTempC = std::max(stats.peakTempC.value_or(*sample.tempC), *sample.tempC);

@@ -11,6 +11,7 @@
 #include <thread>
 
 class Clock;
+class LogFile;
 
 namespace LogLine {
 class StampReader;
@@ -28,15 +29,16 @@ class StampReader;
 // read is done. The file's bytes are taken before the constructor returns, so each line is read once,
 // whether it was in the file then or came through ingest() later, also when the log rotates meanwhile.
 //
-// All dates are in UTC (Qt::UTC); convert with toLocalTime() for display. Queries take the current time
-// from the clock and are cheap enough for every redraw. Main thread only.
+// All dates are in UTC (Qt::UTC), and the samples' times in milliseconds since the epoch; convert with
+// toLocalTime() for display. Queries take the current time from the clock and are cheap enough for every
+// redraw. Main thread only.
 class History : public QObject {
     Q_OBJECT
 
 public:
     // One sample line; thermal is 0 normal, 1 warm, 2 hot, 3 critical.
     struct Sample {
-        QDateTime date;
+        qint64 msecsSinceEpoch = 0; // its time; a number, as a log holds tens of thousands
         std::optional<double> tempC;
         int thermal = 0;
         std::optional<int> battery;
@@ -148,7 +150,7 @@ private:
         QList<Save> saves;
 
         // The lists of a whole log's bytes; empty unless they are UTF-8.
-        static Lists read(QByteArrayView log);
+        static Lists read(LogFile& log);
         // Applies one line, in UTF-8 without its line feed; returns whether the lists changed.
         bool apply(std::string_view line, LogLine::StampReader& stamps);
 
@@ -158,7 +160,7 @@ private:
         bool applySessionStart(const QDateTime& date, std::string_view payload);
         bool applySessionEnd(const QDateTime& date, std::string_view payload);
         bool applyHeatGuard(const QDateTime& date, std::string_view stages);
-        void applySample(const QDateTime& date, std::string_view payload);
+        void applySample(qint64 msecsSinceEpoch, std::string_view payload);
         bool closeOpenSave(const QDateTime& at);
 
         Session* openSession();

@@ -1,8 +1,10 @@
 // The rules that turn log lines into the history's lists, and the read of a whole log.
 #include "History.h"
+#include "LogFile.h"
 #include "LogLine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -29,6 +31,10 @@ QString untilLabel(std::string_view payload) {
     return QString::fromUtf8(label);
 }
 
+QDateTime utc(qint64 msecsSinceEpoch) {
+    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::UTC);
+}
+
 int thermalLevel(std::string_view word) {
     if (word == "warm")
         return 1;
@@ -41,44 +47,50 @@ int thermalLevel(std::string_view word) {
 
 } // namespace
 
-History::Lists History::Lists::read(QByteArrayView log) {
+History::Lists History::Lists::read(LogFile& log) {
     Lists lists;
-    if (!log.isValidUtf8())
-        return lists;
-    // A byte-order mark is no part of the text.
-    if (log.startsWith("\xEF\xBB\xBF"))
-        log = log.sliced(3);
-
-    const std::string_view text(log.data(), static_cast<size_t>(log.size()));
     // The shortest sample line the program writes takes 49 bytes ("{stamp} sample Off · thermal normal");
     // reserving for that many spares the list its growing.
     lists.samples.reserve(log.size() / 49);
     LogLine::StampReader stamps;
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        if (end > start)
-            lists.apply(text.substr(start, end - start), stamps);
-        start = end + 1;
-    }
-    return lists;
+    bool first = true;
+    bool utf8 = true;
+    log.readLines([&](std::string_view lines) {
+        // Pieces end at line feeds, which no character spans, so the log is UTF-8 when each piece is.
+        utf8 = LogLine::isUtf8(lines);
+        if (!utf8)
+            return false;
+        // A byte-order mark is no part of the text.
+        if (std::exchange(first, false) && lines.starts_with("\xEF\xBB\xBF"))
+            lines.remove_prefix(3);
+        for (size_t start = 0; start < lines.size();) {
+            const size_t end = std::min(lines.find('\n', start), lines.size());
+            if (end > start)
+                lists.apply(lines.substr(start, end - start), stamps);
+            start = end + 1;
+        }
+        return true;
+    });
+    return utf8 ? lists : Lists();
 }
 
 bool History::Lists::apply(std::string_view line, LogLine::StampReader& stamps) {
     const std::optional<LogLine::Parts> parts = LogLine::split(line);
     if (!parts)
         return false;
-    const QDateTime date = stamps.read(parts->stamp);
-    if (!date.isValid())
+    const std::optional<qint64> seconds = stamps.read(parts->stamp);
+    if (!seconds)
         return false;
+    const qint64 msecs = *seconds * 1000;
 
     bool changed = true;
     if (parts->isEvent)
-        changed = applyEvent(date, parts->payload);
+        changed = applyEvent(utc(msecs), parts->payload);
     else
-        applySample(date, parts->payload);
+        applySample(msecs, parts->payload);
 
-    if (Session* session = openSession(); session && session->lastSeen != date) {
-        session->lastSeen = date;
+    if (Session* session = openSession(); session && session->lastSeen.toMSecsSinceEpoch() != msecs) {
+        session->lastSeen.setMSecsSinceEpoch(msecs);
         changed = true;
     }
     return changed;
@@ -145,7 +157,7 @@ bool History::Lists::applyHeatGuard(const QDateTime& date, std::string_view stag
     }
     Save save{date, std::nullopt, severity, std::nullopt, std::nullopt, std::nullopt};
     if (!samples.isEmpty() &&
-        date.toMSecsSinceEpoch() - samples.last().date.toMSecsSinceEpoch() < sampleFreshForMSecs) {
+        date.toMSecsSinceEpoch() - samples.last().msecsSinceEpoch < sampleFreshForMSecs) {
         const Sample& last = samples.last();
         save.tempC = last.tempC;
         save.thermal = last.thermal;
@@ -155,8 +167,8 @@ bool History::Lists::applyHeatGuard(const QDateTime& date, std::string_view stag
     return true;
 }
 
-void History::Lists::applySample(const QDateTime& date, std::string_view payload) {
-    const Sample sample{date,
+void History::Lists::applySample(qint64 msecsSinceEpoch, std::string_view payload) {
+    const Sample sample{msecsSinceEpoch,
                         LogLine::temperature(payload),
                         thermalLevel(LogLine::thermalWord(payload)),
                         LogLine::batteryPercent(payload),

@@ -1,7 +1,11 @@
 #include "LogLine.h"
 
+#include <QDateTime>
+
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -31,9 +35,11 @@ constexpr size_t lengthOf(const char (&)[N]) {
 
 // Where `needle` first occurs in `text`, at or after `from`. Candidates are found by the needle's byte at
 // `anchor`, chosen as one that is rare in log lines, so that one memchr() passes over most of a line. The
-// needle's length is a constant, so that comparing a candidate takes a load or two, not a loop.
+// needle's length is a constant, so that comparing a candidate takes a load or two, not a loop. Inlined, as a
+// line searches six times, most of them short.
 template <size_t N>
-size_t firstOf(std::string_view text, const char (&needle)[N], size_t anchor, size_t from = 0) {
+[[gnu::always_inline]] inline size_t firstOf(std::string_view text, const char (&needle)[N], size_t anchor,
+                                             size_t from = 0) {
     constexpr size_t length = N - 1;
     for (size_t at = text.find(needle[anchor], from + anchor); at != std::string_view::npos;
          at = text.find(needle[anchor], at + 1)) {
@@ -67,6 +73,20 @@ std::optional<double> decimal(std::string_view text) {
         return static_cast<double>(digits) / powersOfTen[fractionDigits];
     double value = 0;
     const auto [_, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? std::optional(value) : std::nullopt;
+}
+
+// The value of digits as from_chars() reads it: empty when it does not fit an int, which up to nine digits
+// do.
+std::optional<int> integer(std::string_view digits) {
+    constexpr size_t alwaysFit = 9;
+    int value = 0;
+    if (digits.size() <= alwaysFit) {
+        for (const char c : digits)
+            value = value * 10 + (c - '0');
+        return value;
+    }
+    const auto [_, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     return error == std::errc() ? std::optional(value) : std::nullopt;
 }
 
@@ -155,6 +175,60 @@ int offsetAt(qint64 utcSeconds) {
 
 namespace LogLine {
 
+bool isUtf8(std::string_view text) {
+    constexpr uint64_t topBits = 0x8080808080808080;
+    const auto* at = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = at + text.size();
+    while (at < end) {
+        if (end - at >= 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, at, sizeof word);
+            word &= topBits;
+            if (word == 0) {
+                at += 8;
+                continue;
+            }
+            // On to the first byte that is not ASCII.
+            at += (std::endian::native == std::endian::little ? std::countr_zero(word)
+                                                              : std::countl_zero(word)) /
+                  8;
+        } else if (*at < 0x80) {
+            ++at;
+            continue;
+        }
+        const unsigned char lead = *at;
+        if (lead >= 0xC2 && lead <= 0xDF) { // two bytes, as the log's "·" and "°"
+            if (end - at < 2 || (at[1] & 0xC0) != 0x80)
+                return false;
+            at += 2;
+            continue;
+        }
+        // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
+        unsigned char secondLow = 0x80;
+        unsigned char secondHigh = 0xBF;
+        ptrdiff_t length = 0;
+        if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            secondLow = lead == 0xE0 ? 0xA0 : 0x80;
+            secondHigh = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            secondLow = lead == 0xF0 ? 0x90 : 0x80;
+            secondHigh = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (end - at < length || at[1] < secondLow || at[1] > secondHigh)
+            return false;
+        for (ptrdiff_t i = 2; i < length; ++i) {
+            if ((at[i] & 0xC0) != 0x80)
+                return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
 std::optional<Parts> split(std::string_view line) {
     static constexpr char eventMarker[] = " event ";
     static constexpr char sampleMarker[] = " sample ";
@@ -166,14 +240,9 @@ std::optional<Parts> split(std::string_view line) {
     return std::nullopt;
 }
 
-QDateTime StampReader::read(std::string_view stamp) {
-    const std::optional<qint64> seconds = utcSeconds(stamp);
-    return seconds ? QDateTime::fromMSecsSinceEpoch(*seconds * 1000, Qt::UTC) : QDateTime();
-}
-
 // A log's lines come in long runs of one day, so a stamp whose date reads as the last one's takes that
 // one's day without reading it again.
-std::optional<qint64> StampReader::utcSeconds(std::string_view stamp) {
+std::optional<qint64> StampReader::read(std::string_view stamp) {
     const std::optional<StampLayout> layout = layoutOf(stamp);
     if (!layout)
         return std::nullopt;
@@ -196,9 +265,9 @@ std::optional<qint64> StampReader::utcSeconds(std::string_view stamp) {
 std::optional<qint64> StampReader::localToUtcSeconds(qint64 day, int secondOfDay) {
     const qint64 dayStart = day * 86400;
     if (m_cachedDay != day) {
-        const int before = offsetAt(dayStart - 86400);
+        const int before = offsetAtStartOf(day - 1);
         m_cachedDay = day;
-        m_cachedDayOffset = before == offsetAt(dayStart + 2 * 86400) ? std::optional(before) : std::nullopt;
+        m_cachedDayOffset = before == offsetAtStartOf(day + 2) ? std::optional(before) : std::nullopt;
     }
     const qint64 wallTime = dayStart + secondOfDay;
     if (m_cachedDayOffset)
@@ -211,6 +280,13 @@ std::optional<qint64> StampReader::localToUtcSeconds(qint64 day, int secondOfDay
             earliest = utc;
     }
     return earliest;
+}
+
+int StampReader::offsetAtStartOf(qint64 day) {
+    DayStartOffset& cached = m_dayStartOffsets[static_cast<size_t>(day & 3)];
+    if (cached.day != day)
+        cached = {day, offsetAt(day * 86400)};
+    return cached.offset;
 }
 
 std::optional<double> temperature(std::string_view payload) {
@@ -237,10 +313,7 @@ std::optional<int> batteryPercent(std::string_view payload) {
         const size_t digitsStart = at + lengthOf(key);
         const size_t end = skipDigits(payload, digitsStart);
         if (end > digitsStart && end < payload.size() && payload[end] == '%') {
-            int percent = 0;
-            const auto [_, error] =
-                std::from_chars(payload.data() + digitsStart, payload.data() + end, percent);
-            return error == std::errc() ? std::optional(percent) : std::nullopt;
+            return integer(payload.substr(digitsStart, end - digitsStart));
         }
         at = firstOf(payload, key, 0, end);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDateTime>
+#include <QtGlobal>
 
 #include <array>
 #include <optional>
@@ -10,6 +10,10 @@
 // whole log at start must be fast; each accepts exactly what the pattern named in its comment accepts.
 // Every pattern is ASCII apart from "°C", so positions found in the bytes are those in the text.
 namespace LogLine {
+
+// Whether the bytes are UTF-8: no overlong forms, surrogates, code points past U+10FFFF or cut characters.
+// Runs of ASCII, most of a log, pass eight bytes at a time.
+bool isUtf8(std::string_view text);
 
 // A line cut at its kind's marker: the first " event ", or without one the first " sample ".
 struct Parts {
@@ -24,17 +28,16 @@ std::optional<Parts> split(std::string_view line);
 // "yyyy-MM-dd HH:mm:ss" (local time), "yyyy-MM-dd'T'HH:mm:ss" (UTC), "dd/MM/yyyy, HH:mm:ss" (local).
 // Fields must be zero-padded digits naming a real date and time (years 0001 to 9999, seconds up to 59).
 //
-// The result is in UTC. A local stamp reads as the instant whose local time it names: in the hour that
-// repeats when the clocks go back, the earlier of the two; in the hour they skip, none (unreadable).
-// A reader remembers the time zone's offset for the last local day it converted, so use one reader for
-// a run of lines and a fresh one after the zone may have changed.
+// The result is in seconds since the epoch. A local stamp reads as the instant whose local time it names: in
+// the hour that repeats when the clocks go back, the earlier of the two; in the hour they skip, none
+// (unreadable). A reader remembers the time zone's offset for the last local day it converted, so use one
+// reader for a run of lines and a fresh one after the zone may have changed.
 class StampReader {
 public:
-    // Invalid when the text is not a stamp.
-    QDateTime read(std::string_view stamp);
+    // Empty when the text is not a stamp.
+    std::optional<qint64> read(std::string_view stamp);
 
 private:
-    std::optional<qint64> utcSeconds(std::string_view stamp);
     std::optional<qint64> localToUtcSeconds(qint64 day, int secondOfDay);
 
     std::array<char, 11> m_lastDateText{}; // the start of the last stamp read, up to its time
@@ -42,6 +45,15 @@ private:
 
     std::optional<qint64> m_cachedDay;
     std::optional<int> m_cachedDayOffset; // seconds east of UTC; empty when it changes near that day
+
+    // The offsets at the starts of the last days asked about, by day modulo 4, so that consecutive days,
+    // which each ask about the day before and the day after next, ask the zone once each.
+    struct DayStartOffset {
+        std::optional<qint64> day;
+        int offset = 0;
+    };
+    int offsetAtStartOf(qint64 day);
+    std::array<DayStartOffset, 4> m_dayStartOffsets{};
 };
 
 // The number of the first match of "([0-9]+(?:\.[0-9]+)?)°C"; empty without a match or when the

@@ -1,6 +1,7 @@
 #include "Fakes.h"
 #include "History.h"
 #include "HistoryTesting.h"
+#include "Log.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,7 @@ TEST(HistoryLog, StoppedSessionEndsAtTheStopAndWasLastSeenOnTheLineBefore) {
     EXPECT_EQ(history.sessions(), QList<Session>({{at("09:00:00"), at("09:05:10"), EndReason::Stopped,
                                                    QStringLiteral("until 11:00 AM"), at("09:04:00")}}));
     ASSERT_EQ(history.samples().size(), 3);
-    EXPECT_EQ(history.samples().first(), (Sample{at("09:00:00"), 31.4, 0, 85, true, true}));
+    EXPECT_EQ(history.samples().first(), (Sample{msecs(at("09:00:00")), 31.4, 0, 85, true, true}));
     EXPECT_TRUE(history.saves().isEmpty());
 }
 
@@ -41,7 +42,7 @@ TEST(HistoryLog, QuitAndRelaunchDuringASessionContinuesIt) {
     EXPECT_EQ(history.sessions(), QList<Session>({{at("09:00:00"), std::nullopt, EndReason::Running,
                                                    QStringLiteral("indefinitely"), at("09:12:30")}}));
     EXPECT_EQ(history.samples().size(), 4);
-    EXPECT_EQ(history.samples()[1], (Sample{at("09:02:00"), 30.2, 0, 86, false, true}))
+    EXPECT_EQ(history.samples()[1], (Sample{msecs(at("09:02:00")), 30.2, 0, 86, false, true}))
         << "on power is not charging";
 }
 
@@ -84,9 +85,10 @@ TEST(HistoryLog, ReadsAllThreeStampFormats) {
     FakeClock clock;
     const History history(fixture("stamp_formats.log"), clock);
 
-    EXPECT_EQ(history.samples(), QList<Sample>({{utc(8, 30), std::nullopt, 0, std::nullopt, false, false},
-                                                {utc(9, 32), std::nullopt, 1, 50, false, false},
-                                                {utc(8, 34), std::nullopt, 2, std::nullopt, false, false}}));
+    EXPECT_EQ(history.samples(),
+              QList<Sample>({{msecs(utc(8, 30)), std::nullopt, 0, std::nullopt, false, false},
+                             {msecs(utc(9, 32)), std::nullopt, 1, 50, false, false},
+                             {msecs(utc(8, 34)), std::nullopt, 2, std::nullopt, false, false}}));
 }
 
 TEST(HistoryLog, EventMarkerIsFoundBeforeASampleMarkerInItsPayload) {
@@ -103,9 +105,9 @@ TEST(HistoryLog, GarbageLinesAreSkippedAndEveryGoodLineKept) {
     FakeClock clock;
     const History history(fixture("garbage.log"), clock);
 
-    EXPECT_EQ(history.samples(), QList<Sample>({{at("09:01:00"), 33.0, 0, 80, false, true},
-                                                {at("09:02:00"), 33.5, 0, 81, false, true},
-                                                {at("09:04:00"), 34.0, 0, 82, false, true}}));
+    EXPECT_EQ(history.samples(), QList<Sample>({{msecs(at("09:01:00")), 33.0, 0, 80, false, true},
+                                                {msecs(at("09:02:00")), 33.5, 0, 81, false, true},
+                                                {msecs(at("09:04:00")), 34.0, 0, 82, false, true}}));
     EXPECT_EQ(history.sessions(), QList<Session>({{at("09:00:00"), std::nullopt, EndReason::Running,
                                                    QStringLiteral("indefinitely"), at("09:04:00")}}));
     EXPECT_TRUE(history.saves().isEmpty());
@@ -154,6 +156,65 @@ TEST(HistoryLog, FileThatCannotBeReadAsUtf8GivesEmptyLists) {
         const History history(path, clock);
         EXPECT_EQ(history.samples().size(), file.samples) << file.name;
         EXPECT_EQ(history.sessions().size(), file.samples > 0 ? 1 : 0) << file.name;
+    }
+}
+
+// A log is read through a buffer of 64 KiB, a piece of whole lines at a time. Lines cut by a read, a line
+// longer than the buffer, and a fault far from the start read as in a log read whole: the lists are those of
+// its lines fed one by one, or empty when it is not UTF-8.
+TEST(HistoryLog, LogLongerThanTheReadingBufferReadsAsItsLinesDo) {
+    QTemporaryDir dir;
+    QByteArrayList lines;
+    QDateTime time(QDate(2025, 3, 14), QTime(8, 0), Qt::LocalTime);
+    const auto add = [&](const QString& kindAndPayload) {
+        lines.append((Log::stamp(time) + u' ' + kindAndPayload).toUtf8());
+        time = time.addSecs(61);
+    };
+    add(QStringLiteral("event started indefinitely"));
+    for (int i = 0; i < 3000; ++i) {
+        add(QStringLiteral("sample Awake (indefinitely) · battery %1% · %2.5°C · thermal normal")
+                .arg(i % 100)
+                .arg(30 + i % 13));
+        if (i == 1000) // a line of 150,000 bytes
+            add(QStringLiteral("sample ") + QString(150'000, u'x') +
+                QStringLiteral(" · 99.9°C · thermal hot"));
+    }
+    add(QStringLiteral("event stopped"));
+    const QByteArray log = lines.join('\n');
+    ASSERT_GT(log.size(), 3 * 64 * 1024);
+
+    FakeClock clock;
+    History fed(fixture(QStringLiteral("no-such.log")), clock);
+    for (const QByteArray& line : lines)
+        fed.ingest(QString::fromUtf8(line));
+    ASSERT_EQ(fed.samples().size(), 3001);
+
+    struct File {
+        const char* name;
+        QByteArray bytes;
+        bool utf8;
+    };
+    const File files[] = {
+        {"without a line feed at the end", log, true},
+        {"with one", log + '\n', true},
+        {"with a byte-order mark", "\xEF\xBB\xBF" + log, true},
+        {"with a stray byte near the end", log.left(log.size() - 100) + '\x80' + log.right(99), false},
+        {"with a character cut by the last line feed", log + "\n\xE2\x82", false},
+    };
+    for (const File& file : files) {
+        const QString path = dir.filePath(QStringLiteral("glowmere.log"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(file.bytes);
+        out.close();
+
+        const History history(path, clock);
+        if (file.utf8) {
+            EXPECT_EQ(history.samples(), fed.samples()) << file.name;
+            EXPECT_EQ(history.sessions(), fed.sessions()) << file.name;
+        } else {
+            EXPECT_TRUE(history.samples().isEmpty() && history.sessions().isEmpty()) << file.name;
+        }
     }
 }
 
@@ -326,9 +387,9 @@ TEST(HistoryRules, SamplePayloadsWithoutParts) {
         {"09:00:00 sample Off · thermal normal", "09:05:00 sample Off · thermal unknown", "09:10:00 sample "},
         clock);
     EXPECT_EQ(history->samples(),
-              QList<Sample>({{at("09:00:00"), std::nullopt, 0, std::nullopt, false, false},
-                             {at("09:05:00"), std::nullopt, 0, std::nullopt, false, false},
-                             {at("09:10:00"), std::nullopt, 0, std::nullopt, false, false}}));
+              QList<Sample>({{msecs(at("09:00:00")), std::nullopt, 0, std::nullopt, false, false},
+                             {msecs(at("09:05:00")), std::nullopt, 0, std::nullopt, false, false},
+                             {msecs(at("09:10:00")), std::nullopt, 0, std::nullopt, false, false}}));
 }
 
 TEST(HistoryRules, ChangedIsSignalledOnlyWhenAListChanged) {

@@ -33,9 +33,10 @@ template <typename T> std::string printed(const std::optional<T>& value) {
 }
 
 inline void PrintTo(const History::Sample& sample, std::ostream* out) {
-    *out << "{" << printed(std::optional(sample.date)) << " tempC " << printed(sample.tempC) << " thermal "
-         << sample.thermal << " battery " << printed(sample.battery) << (sample.charging ? " charging" : "")
-         << (sample.awake ? " awake" : "") << "}";
+    *out << "{" << printed(std::optional(QDateTime::fromMSecsSinceEpoch(sample.msecsSinceEpoch, Qt::UTC)))
+         << " tempC " << printed(sample.tempC) << " thermal " << sample.thermal << " battery "
+         << printed(sample.battery) << (sample.charging ? " charging" : "") << (sample.awake ? " awake" : "")
+         << "}";
 }
 
 inline void PrintTo(const History::Session& session, std::ostream* out) {
@@ -58,6 +59,11 @@ inline QDateTime localTime(const QString& text) {
 // "09:30:00" on the day the fixtures use, 2025-03-14, as local time.
 inline QDateTime at(const QString& timeOfDay) {
     return localTime(QStringLiteral("2025-03-14 ") + timeOfDay);
+}
+
+// A time as a sample holds it.
+inline qint64 msecs(const QDateTime& time) {
+    return time.toMSecsSinceEpoch();
 }
 
 inline QString fixture(const QString& name) {

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -127,6 +128,68 @@ TEST(PayloadReaders, TemperaturesReadToTheNearestDouble) {
     }
 }
 
+// The log's UTF-8 check against Qt's: hand-picked byte sequences, then many built from bytes at the edges of
+// UTF-8's ranges, at every place relative to the eight-byte words the check takes at once.
+TEST(Utf8, AgreesWithQt) {
+    const char* const cases[] = {
+        "",
+        "plain ASCII text, long enough for several words",
+        "31.4\xC2\xB0"
+        "C \xC2\xB7 thermal normal",
+        "\xC2",
+        "\xC0\xAF",
+        "\xC1\xBF",
+        "\xE0\x9F\xBF",
+        "\xE0\xA0\x80",
+        "\xED\x9F\xBF",
+        "\xED\xA0\x80",
+        "\xEF\xBF\xBF",
+        "\xF0\x8F\xBF\xBF",
+        "\xF0\x90\x80\x80",
+        "\xF4\x8F\xBF\xBF",
+        "\xF4\x90\x80\x80",
+        "\xF5\x80\x80\x80",
+        "\xFF",
+        "\x80",
+        "\xE2\x82",
+        "\xE2\x82\xAC",
+        "\xF0\x9F\x94",
+        "\xF0\x9F\x94\xA5",
+    };
+    for (const char* text : cases) {
+        for (int padding = 0; padding < 9; ++padding) {
+            const std::string bytes = std::string(static_cast<size_t>(padding), 'x') + text;
+            EXPECT_EQ(LogLine::isUtf8(bytes),
+                      QByteArrayView(bytes.data(), qsizetype(bytes.size())).isValidUtf8())
+                << padding << " + " << text;
+        }
+    }
+
+    // Single bytes at the edges of UTF-8's ranges, and whole characters at the edges of theirs.
+    std::vector<std::string> pieces;
+    for (const int byte : {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2, 0xDF,
+                           0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF})
+        pieces.emplace_back(1, static_cast<char>(byte));
+    for (int copies = 0; copies < 3; ++copies) {
+        for (const char* character : {"\xC2\x80", "\xDF\xBF", "\xC2\xB7", "\xE0\xA0\x80", "\xED\x9F\xBF",
+                                      "\xEF\xBF\xBF", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF", "x", "sample "})
+            pieces.emplace_back(character);
+    }
+    std::mt19937 random(20250316);
+    std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(0, 12);
+    int valid = 0;
+    for (int i = 0; i < 200000; ++i) {
+        std::string bytes;
+        for (int n = length(random); n > 0; --n)
+            bytes += pieces[piece(random)];
+        const bool expected = QByteArrayView(bytes.data(), qsizetype(bytes.size())).isValidUtf8();
+        ASSERT_EQ(LogLine::isUtf8(bytes), expected) << testing::PrintToString(bytes);
+        valid += expected;
+    }
+    EXPECT_GT(valid, 20000) << "the generated texts are valid often enough to test both answers";
+}
+
 struct StampCase {
     const char* text;
     QDateTime expected; // invalid: not a stamp
@@ -138,14 +201,14 @@ void PrintTo(const StampCase& c, std::ostream* out) {
 
 class Stamps : public testing::TestWithParam<StampCase> {};
 
+// Seconds since the epoch, as a stamp reads; empty for an invalid time.
+std::optional<qint64> seconds(const QDateTime& time) {
+    return time.isValid() ? std::optional(time.toSecsSinceEpoch()) : std::nullopt;
+}
+
 TEST_P(Stamps, MatchAFormatAsAWhole) {
     LogLine::StampReader reader;
-    const QDateTime read = reader.read(GetParam().text);
-    EXPECT_EQ(read.isValid(), GetParam().expected.isValid());
-    if (read.isValid()) {
-        EXPECT_EQ(read, GetParam().expected);
-        EXPECT_EQ(read.timeSpec(), Qt::UTC);
-    }
+    EXPECT_EQ(reader.read(GetParam().text), seconds(GetParam().expected));
 }
 
 namespace {
@@ -217,7 +280,7 @@ TEST(Stamps, LocalTimesReadBackAcrossDaylightSavingChanges) {
         const QString text = wallTimeText(instant);
         const QDateTime hourEarlier = instant.addSecs(-3600);
         const QDateTime expected = wallTimeText(hourEarlier) == text ? hourEarlier : instant;
-        ASSERT_EQ(reader.read(text.toStdString()), expected) << text.toStdString();
+        ASSERT_EQ(reader.read(text.toStdString()), seconds(expected)) << text.toStdString();
         ++checked;
     }
     EXPECT_GT(checked, 100000);

@@ -39,8 +39,7 @@ TemperatureChartData data(const History& history, double hours, const QDateTime&
 
     for (const History::Sample& sample : history.samples(windowStart)) {
         if (sample.tempC)
-            data.temperatures.append(
-                QPointF(static_cast<double>(sample.date.toMSecsSinceEpoch()), *sample.tempC));
+            data.temperatures.append(QPointF(static_cast<double>(sample.msecsSinceEpoch), *sample.tempC));
     }
     for (const History::Session& session : history.visibleSessions()) {
         const qint64 end = session.effectiveEnd(now).toMSecsSinceEpoch();
