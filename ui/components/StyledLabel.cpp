@@ -5,6 +5,8 @@
 StyledLabel::StyledLabel(const QString& text, const QFont& font, ColorRole role, QWidget* parent)
     : QLabel(text, parent)
     , m_role(role) {
+    // Its texts may carry names from outside (a program's), never markup of ours.
+    setTextFormat(Qt::PlainText);
     setFont(font);
     applyColour();
 }

@@ -18,6 +18,8 @@
 TintLabel::TintLabel(const QFont& font, ViewTint tint, QWidget* parent)
     : QLabel(parent)
     , m_tint(tint) {
+    // Its texts may carry names from outside (a program's), never markup of ours.
+    setTextFormat(Qt::PlainText);
     setFont(font);
     applyTint();
 }

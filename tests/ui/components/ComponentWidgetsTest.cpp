@@ -2,6 +2,7 @@
 #include "AccessibleTexts.h"
 #include "Card.h"
 #include "CardHeader.h"
+#include "Controls.h"
 #include "SampleSave.h"
 #include "SaveRow.h"
 #include "SaveText.h"
@@ -50,6 +51,16 @@ TEST(StyledLabelWidget, FollowsTheAppearanceOfItsWindow) {
     EXPECT_EQ(label->palette().color(QPalette::WindowText), Theme::color(ColorRole::SecondaryText, false));
     window.setPalette(Theme::palette(true));
     EXPECT_EQ(label->palette().color(QPalette::WindowText), Theme::color(ColorRole::SecondaryText, true));
+}
+
+// A watched program's name is shown as it is written, whatever markup it looks like.
+TEST(LabelWidgets, ShowMarkupAsWritten) {
+    const QString name = QStringLiteral("While <b>make</b> runs");
+    StyledLabel styled(name, TextStyle::Body, ColorRole::PrimaryText);
+    TintLabel tint(Typography::font(TextStyle::Body), ViewTint::Primary);
+    tint.setText(name);
+    for (QLabel* label : {static_cast<QLabel*>(&styled), static_cast<QLabel*>(&tint)})
+        EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(name));
 }
 
 TEST(CardHeaderWidget, ReadsItsTitleAndKeepsTheIconOutOfTheTree) {
