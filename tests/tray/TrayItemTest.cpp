@@ -117,6 +117,19 @@ TEST(TrayItem, LabelFollowsARunningSession) {
     EXPECT_EQ(listener.labels, (QStringList{"2:00", "1:59", "", "1:59", ""}));
 }
 
+TEST(TrayItem, AProgramsNameReachesTheHostAsTextNotMarkup) {
+    TrayFixture f;
+    ASSERT_TRUE(f.bus.startWatcher());
+    MenuBarItem item(f.controller, f.settings, f.tray);
+    ASSERT_TRUE(f.bus.eventuallyRegistered({f.entry()}));
+    f.processes.launch(4242, QStringLiteral("<b>make</b>"));
+    ASSERT_EQ(f.controller.keepAwakeWhile(4242), std::nullopt);
+
+    const SniToolTip toolTip =
+        qdbus_cast<SniToolTip>(f.bus.itemProperty(f.service(), "ToolTip").value<QDBusArgument>());
+    EXPECT_TRUE(toolTip.text.endsWith("While &lt;b&gt;make&lt;/b&gt; runs")) << toolTip.text.toStdString();
+}
+
 TEST(TrayItem, ActivateOpensThePanelAtThePointAndScrollDoesNothing) {
     TrayFixture f;
     ASSERT_TRUE(f.bus.startWatcher());

@@ -44,7 +44,8 @@ public:
 
     // Read by the bus adaptor.
     const SniPixmaps& iconPixmaps() const { return m_icon; }
-    SniToolTip toolTip() const { return {QString(), {}, m_toolTipTitle, m_toolTipText}; }
+    // Hosts may read the tool tip's text as markup; it may carry a program's name, so it is escaped.
+    SniToolTip toolTip() const { return {QString(), {}, m_toolTipTitle, m_toolTipText.toHtmlEscaped()}; }
     QString label() const { return m_label; }
     QString labelGuide() const { return m_labelGuide; }
 
