@@ -39,6 +39,7 @@ int serve(int argc, char** argv, const CommandLine::Launch& launch, SingleInstan
     std::vector<char*> arguments(argv, argv + argc);
     arguments.insert(arguments.begin() + 1, {const_cast<char*>("-platform"), const_cast<char*>(platforms.data())});
     int count = int(arguments.size());
+    arguments.push_back(nullptr); // argv[argc], as the C runtime gives it
     QApplication app(count, arguments.data());
     QApplication::setDesktopFileName(QStringLiteral("org.glowmere.Glowmere"));
     QApplication::setQuitOnLastWindowClosed(false);
