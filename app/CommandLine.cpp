@@ -1,8 +1,8 @@
 #include "CommandLine.h"
 
 #include "Intents.h"
+#include "URLCommand.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -13,18 +13,10 @@ bool isGlowmereUrl(const QString& argument) {
 }
 
 // A process id as the kernel gives them: a positive 32-bit number, digits only.
-std::optional<qint64> processIdFrom(const QString& text) {
-    bool ok = false;
-    const int pid = text.toInt(&ok);
-    if (!ok || pid <= 0 || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
-        return std::nullopt;
-    return pid;
-}
-
 CommandLine::Invocation keepAwakeWhile(const QStringList& rest) {
     if (rest.size() != 2)
         return CommandLine::Usage{QStringLiteral("--while-pid takes one process id")};
-    const std::optional<qint64> pid = processIdFrom(rest[1]);
+    const std::optional<qint64> pid = URLCommand::processIdFrom(rest[1]);
     if (!pid)
         return CommandLine::Usage{QStringLiteral("not a process id: %1").arg(rest[1])};
     return CommandLine::Verb{CommandLine::Verb::Kind::KeepAwakeWhile, 0, *pid};

@@ -207,17 +207,6 @@ double hoursFrom(const std::optional<QString>& text) {
     return strtod_l(text->toLatin1().constData(), nullptr, cLocale);
 }
 
-// Digits only, a positive 32-bit number: what the kernel gives as a process id.
-std::optional<qint64> processIdFrom(const std::optional<QString>& text) {
-    if (!text || text->isEmpty() || !consistsOf(*text, isDigit))
-        return std::nullopt;
-    bool ok = false;
-    const int pid = text->toInt(&ok);
-    if (!ok || pid <= 0)
-        return std::nullopt;
-    return pid;
-}
-
 std::optional<bool> truthOf(const std::optional<QString>& text) {
     if (!text)
         return std::nullopt;
@@ -237,7 +226,7 @@ URLCommand::Command URLCommand::parse(QStringView url) {
     const auto value = [&](QStringView name) { return queryValue(parts->query, name); };
 
     if (host == u"start" && firstItem(parts->query, u"pid")) {
-        if (const std::optional<qint64> pid = processIdFrom(value(u"pid")))
+        if (const std::optional<qint64> pid = processIdFrom(value(u"pid").value_or(QString())))
             return StartWhile{*pid};
         return Tick{};
     }
@@ -256,6 +245,16 @@ URLCommand::Command URLCommand::parse(QStringView url) {
     if (host == u"settings")
         return Settings{truthOf(value(u"screen")), truthOf(value(u"heatguard"))};
     return Tick{};
+}
+
+std::optional<qint64> URLCommand::processIdFrom(QStringView text) {
+    if (text.isEmpty() || !consistsOf(text, isDigit))
+        return std::nullopt;
+    bool ok = false;
+    const int pid = text.toInt(&ok);
+    if (!ok || pid <= 0)
+        return std::nullopt;
+    return pid;
 }
 
 void URLCommand::execute(const Command& command, AwakeController& controller, WindowCommands& windows) {

@@ -71,6 +71,10 @@ inline constexpr double fallbackHours = 12;
 // What `url` asks for. Pure: any text gives a command.
 Command parse(QStringView url);
 
+// A process id as the kernel gives one: digits only, a positive 32-bit number. Also read from the
+// command line.
+std::optional<qint64> processIdFrom(QStringView text);
+
 // Runs `command` on the controller and the windows. Main thread only.
 void execute(const Command& command, AwakeController& controller, WindowCommands& windows);
 
