@@ -38,5 +38,4 @@ void PortalPreferringHotKeys::choosePortal() {
         m_current->setHandler(m_onPressed);
     if (m_wanted)
         m_current->registerKey(*m_wanted);
-    emit portalChosen();
 }

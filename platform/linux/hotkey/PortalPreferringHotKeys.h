@@ -28,10 +28,6 @@ public:
     bool registerKey(const KeyCombination& combination) override;
     void unregisterKey() override;
 
-signals:
-    // The portal answered that it offers global shortcuts; the key is held through it from now on.
-    void portalChosen();
-
 private:
     void choosePortal();
 
