@@ -1,8 +1,8 @@
 #include "PidfdProcessWatch.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -140,8 +140,8 @@ TEST_F(PidfdProcessWatchTest, RefusesAndSkipsAnotherUsersProcess) {
 TEST_F(PidfdProcessWatchTest, ListsRunningProcessesByCommandOrProgramName) {
     const qint64 sleeper = spawnSleep();
     // Longer than the 15 characters of a command name: found by its program's file name.
-    const QString longName = QDir::temp().filePath(QStringLiteral("glowmere-watch-a-very-long-name"));
-    QFile::remove(longName);
+    const QTemporaryDir folder;
+    const QString longName = folder.filePath(QStringLiteral("glowmere-watch-a-very-long-name"));
     ASSERT_TRUE(QFile::link(QStringLiteral("/bin/sleep"), longName));
     const qint64 longOne = spawn(longName, {QStringLiteral("600")});
     QFile::remove(longName);
