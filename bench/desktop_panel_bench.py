@@ -23,18 +23,26 @@ OPENS = 10
 results = {}
 
 
+def spin_until(condition, what, timeout=10):
+    '''Polls without sleeping, for the timing's sake, but gives up after `timeout` seconds.'''
+    deadline = time.monotonic() + timeout
+    while not (value := condition()):
+        if time.monotonic() > deadline:
+            raise AssertionError(f'timed out waiting for {what}')
+    return value
+
+
 class Measure:
     def test_click_to_panel(self):
         mapped, drawn = [], []
         for _ in range(OPENS):
             self.click_item()
             clicked = time.monotonic()
-            while not (panels := self.panels()):
-                pass
+            panels = spin_until(self.panels, 'the panel mapped')
             mapped.append(time.monotonic() - clicked)
             x, y, width, height = panels[0][1]
-            while self.area(self.grab(), x, y, width, height) == self.area(self.idle, x, y, width, height):
-                pass
+            idle = self.area(self.idle, x, y, width, height)
+            spin_until(lambda: self.area(self.grab(), x, y, width, height) != idle, 'the panel drawn')
             drawn.append(time.monotonic() - clicked)
             time.sleep(0.5)  # a second click, not a double click
             self.click_item()
