@@ -1,5 +1,4 @@
-#include "AwakeController.h"
-#include "Fakes.h"
+#include "ControllerFixture.h"
 #include "SettingsKeys.h"
 #include "SettingsStore.h"
 
@@ -14,12 +13,8 @@
 using Kind = PowerAssertions::Kind;
 using Call = RecordingAssertions::Call;
 
-class ControllerTest : public testing::Test, protected FakePorts {
+class ControllerTest : public ControllerFixture {
 protected:
-    AwakeController& make() {
-        controller = std::make_unique<AwakeController>(settings, ports());
-        return *controller;
-    }
     void storeSession(std::optional<double> endInSeconds, bool withStart = true) {
         settings.setValue(SettingsKeys::active, true);
         if (withStart)
@@ -27,15 +22,6 @@ protected:
         if (endInSeconds)
             settings.setValue(SettingsKeys::endDate, clock.now().addSecs(static_cast<qint64>(*endInSeconds)));
     }
-    QStringList takeLines() {
-        QStringList lines = record.lines;
-        record.lines.clear();
-        return lines;
-    }
-
-    QTemporaryDir dir;
-    SettingsStore settings{dir.path() + "/settings.json"};
-    std::unique_ptr<AwakeController> controller;
 };
 
 TEST_F(ControllerTest, FirstLaunchUsesTheRegisteredDefaultsAndStaysIdle) {

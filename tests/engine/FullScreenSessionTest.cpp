@@ -1,5 +1,4 @@
-#include "AwakeController.h"
-#include "Fakes.h"
+#include "ControllerFixture.h"
 #include "SettingsKeys.h"
 #include "SettingsStore.h"
 
@@ -17,27 +16,14 @@ const FullScreenWatch::Window player{0x4c00003, "vlc", "talk.mkv - VLC media pla
 } // namespace
 
 // Sessions that last while the active window is full screen.
-class FullScreenSessionTest : public testing::Test, protected FakePorts {
+class FullScreenSessionTest : public ControllerFixture {
 protected:
-    AwakeController& make() {
-        controller = std::make_unique<AwakeController>(settings, ports());
-        return *controller;
-    }
     AwakeController& makeWatching() {
         AwakeController& c = make();
         c.setKeepAwakeFullScreen(true);
         record.lines.clear();
         return c;
     }
-    QStringList takeLines() {
-        QStringList lines = record.lines;
-        record.lines.clear();
-        return lines;
-    }
-
-    QTemporaryDir dir;
-    SettingsStore settings{dir.path() + "/settings.json"};
-    std::unique_ptr<AwakeController> controller;
 };
 
 TEST_F(FullScreenSessionTest, OffByDefault) {

@@ -1,5 +1,4 @@
-#include "AwakeController.h"
-#include "Fakes.h"
+#include "ControllerFixture.h"
 #include "SettingsKeys.h"
 #include "SettingsStore.h"
 
@@ -11,22 +10,9 @@
 #include <memory>
 
 // Sessions that last as long as a process runs: asked for by pid, or started by a listed app.
-class SessionWatchTest : public testing::Test, protected FakePorts {
+class SessionWatchTest : public ControllerFixture {
 protected:
-    AwakeController& make() {
-        controller = std::make_unique<AwakeController>(settings, ports());
-        return *controller;
-    }
-    QStringList takeLines() {
-        QStringList lines = record.lines;
-        record.lines.clear();
-        return lines;
-    }
     bool watchStored() const { return settings.value(SettingsKeys::watchPid).isValid(); }
-
-    QTemporaryDir dir;
-    SettingsStore settings{dir.path() + "/settings.json"};
-    std::unique_ptr<AwakeController> controller;
 };
 
 TEST_F(SessionWatchTest, RunsWithoutEndUntilItsProcessEnds) {
