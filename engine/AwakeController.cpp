@@ -62,13 +62,7 @@ QString endReason(SessionWatch::Kind kind) {
 }
 
 QStringList appNamesFrom(const QString& lines) {
-    QStringList names;
-    for (const QString& line : lines.split(u'\n')) {
-        const QString name = line.trimmed();
-        if (!name.isEmpty() && !names.contains(name))
-            names << name;
-    }
-    return names;
+    return AwakeController::cleanedAppNames(lines.split(u'\n'));
 }
 
 const QStringList watchKeys{SettingsKeys::watchKind, SettingsKeys::watchPid, SettingsKeys::watchIdentity};
@@ -222,8 +216,18 @@ void AwakeController::setBatteryFloor(int percent) {
     assign(this, m_batteryFloor, percent, &AwakeController::batteryFloorChanged);
 }
 
+QStringList AwakeController::cleanedAppNames(const QStringList& names) {
+    QStringList cleaned;
+    for (const QString& typed : names) {
+        const QString name = typed.trimmed();
+        if (!name.isEmpty() && !cleaned.contains(name))
+            cleaned << name;
+    }
+    return cleaned;
+}
+
 void AwakeController::setKeepAwakeApps(const QStringList& names) {
-    const QStringList cleaned = appNamesFrom(names.join(u'\n'));
+    const QStringList cleaned = cleanedAppNames(names);
     m_settings.setValue(SettingsKeys::keepAwakeApps, cleaned.join(u'\n'));
     assign(this, m_keepAwakeApps, cleaned, &AwakeController::keepAwakeAppsChanged);
     tick();

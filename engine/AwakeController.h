@@ -47,6 +47,8 @@ public:
     // Command names of apps that start a session when one runs while idle; ticks after a write.
     QStringList keepAwakeApps() const { return m_keepAwakeApps; }
     void setKeepAwakeApps(const QStringList& names);
+    // Names as the list keeps them: trimmed, without empty ones and repeats.
+    static QStringList cleanedAppNames(const QStringList& names);
     // Whether the active window keeps the computer awake while it is full screen: such a window
     // starts a session when none runs, and the session ends when no window is full screen.
     bool keepAwakeFullScreen() const { return m_keepAwakeFullScreen; }

@@ -1,5 +1,6 @@
 #include "SettingsRules.h"
 
+#include "AwakeController.h"
 #include "SettingsStore.h"
 #include "ValueTypes.h"
 
@@ -38,13 +39,7 @@ std::vector<Choice<int>> batteryFloorChoices(int current) {
 }
 
 QStringList appNamesFrom(const QString& text) {
-    QStringList names;
-    for (const QString& piece : text.split(u',')) {
-        const QString name = piece.trimmed();
-        if (!name.isEmpty() && !names.contains(name))
-            names << name;
-    }
-    return names;
+    return AwakeController::cleanedAppNames(text.split(u','));
 }
 
 QString appNamesText(const QStringList& names) {
