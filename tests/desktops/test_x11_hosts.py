@@ -281,8 +281,11 @@ class X11Host:
     def test_a_click_opens_the_panel_next_to_the_item_and_a_second_click_and_escape_close_it(self):
         item_x, item_y = self.item_centre()
         window, (x, y, width, height) = self.open_panel()
-        wait_for(lambda: self.area(self.grab(), x, y, width, height) != self.area(self.idle, x, y, width, height),
-                 'the panel drawn')
+
+        def drawn():
+            self.assertTrue(self.panels(), 'the panel closed before it was drawn')
+            return self.area(self.grab(), x, y, width, height) != self.area(self.idle, x, y, width, height)
+        wait_for(drawn, 'the panel drawn')
         self.save('3-panel')
         # A window manager that draws no frame may leave the extents unset.
         self.assertIn(self.cardinals(window, '_NET_FRAME_EXTENTS'), ([], [0, 0, 0, 0]), 'undecorated')

@@ -164,6 +164,54 @@ TEST(TrayItem, ActivateOpensThePanelAtThePointAndScrollDoesNothing) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel.isVisible(); }, timeoutMs));
 }
 
+// GNOME Shell's AppIndicator extension hands over a startup id before each Activate and, on an
+// item's first activation, sends one double click as two Activates, the second as late as the shell
+// is busy.
+TEST(TrayItem, TwoActivatesForClicksWithinADoubleClickAreOneGesture) {
+    TrayFixture f;
+    ASSERT_TRUE(f.bus.startWatcher());
+    MenuBarItem item(f.controller, f.settings, f.tray);
+    ASSERT_TRUE(f.bus.eventuallyRegistered({f.entry()}));
+    QSignalSpy activations(&f.tray, &TrayItem::activated);
+    const auto token = [](int time) { return QStringLiteral("gnome-shell-812-host-glowmere-3_TIME%1").arg(time); };
+    const auto click = [&](int pressTime, int releaseTime) {
+        // Both tokens come before either Activate, as the shell sends them.
+        f.bus.callItem(f.service(), "ProvideXdgActivationToken", {token(pressTime)});
+        f.bus.callItem(f.service(), "ProvideXdgActivationToken", {token(releaseTime)});
+        f.bus.callItem(f.service(), "Activate", {400, 10});
+        QDBusPendingCall last = f.bus.callItem(f.service(), "Activate", {400, 10});
+        return QTest::qWaitFor([&] { return last.isFinished(); }, timeoutMs);
+    };
+
+    ASSERT_TRUE(click(100000, 100012));
+    EXPECT_EQ(activations.size(), 1) << "press and release of one double click";
+    ASSERT_TRUE(click(102000, 102009));
+    EXPECT_EQ(activations.size(), 2) << "a later double click is a gesture of its own";
+
+    // Without tokens, every Activate is passed on; the panel tells clicks apart by when they come.
+    f.bus.callItem(f.service(), "Activate", {400, 10});
+    QDBusPendingCall last = f.bus.callItem(f.service(), "Activate", {400, 10});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return last.isFinished(); }, timeoutMs));
+    EXPECT_EQ(activations.size(), 4);
+}
+
+TEST(StatusNotifierItem, ReadsTheClickTimeFromAStartupId) {
+    const struct {
+        QString token;
+        std::optional<quint32> time;
+    } cases[] = {
+        {QStringLiteral("gnome-shell-812-host-glowmere-3_TIME4023801"), 4023801u},
+        {QStringLiteral("a_TIME_b_TIME4294967295"), 4294967295u},
+        {QStringLiteral("gnome-shell-812-host-glowmere-3"), std::nullopt},
+        {QStringLiteral("wayland-token-9f2c"), std::nullopt},
+        {QStringLiteral("x_TIME"), std::nullopt},
+        {QStringLiteral("x_TIME12ab"), std::nullopt},
+        {QStringLiteral("x_TIME4294967296"), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StatusNotifierItem::clickTime(c.token), c.time) << c.token.toStdString();
+}
+
 TEST(TrayItem, DockOnlyRemovesTheItemAndOtherPresencesBringItBack) {
     TrayFixture f;
     ASSERT_TRUE(f.bus.startWatcher());

@@ -7,10 +7,14 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QGuiApplication>
+#include <QStyleHints>
 
 namespace {
 
 const QString itemInterface = QStringLiteral("org.kde.StatusNotifierItem");
+// More tokens than Activates only come from a host that gave up on its calls; keep the newest.
+constexpr qsizetype maxPendingTokens = 4;
 
 } // namespace
 
@@ -64,11 +68,11 @@ public:
     uint orderingIndex() const { return 0; }
 
 public slots:
-    void Activate(int x, int y) { emit m_item->activated(QPoint(x, y)); }
+    void Activate(int x, int y) { m_item->activate(QPoint(x, y)); }
     void SecondaryActivate(int, int) {}
     void ContextMenu(int x, int y) { emit m_item->contextMenuRequested(QPoint(x, y)); }
     void Scroll(int, const QString&) {}
-    void ProvideXdgActivationToken(const QString&) {}
+    void ProvideXdgActivationToken(const QString& token) { m_item->takeActivationToken(token); }
 
 signals:
     void NewTitle();
@@ -153,6 +157,33 @@ void StatusNotifierItem::setShown(bool shown) {
     m_serviceName = name;
     m_shown = true;
     registerWithWatcher();
+}
+
+void StatusNotifierItem::takeActivationToken(const QString& token) {
+    m_activationTokens.append(token);
+    if (m_activationTokens.size() > maxPendingTokens)
+        m_activationTokens.removeFirst();
+}
+
+void StatusNotifierItem::activate(QPoint point) {
+    const std::optional<quint32> time =
+        m_activationTokens.isEmpty() ? std::nullopt : clickTime(m_activationTokens.takeFirst());
+    const auto doubleClickMs = quint32(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    // Unsigned, so that the X server's 32-bit clock may wrap between the two.
+    const bool sameGesture = time && m_lastClickTime && quint32(*time - *m_lastClickTime) < doubleClickMs;
+    if (time)
+        m_lastClickTime = time;
+    if (!sameGesture)
+        emit activated(point);
+}
+
+std::optional<quint32> StatusNotifierItem::clickTime(QStringView activationToken) {
+    const qsizetype at = activationToken.lastIndexOf(u"_TIME");
+    if (at < 0)
+        return std::nullopt;
+    bool ok = false;
+    const quint32 time = activationToken.sliced(at + 5).toUInt(&ok);
+    return ok ? std::optional(time) : std::nullopt;
 }
 
 void StatusNotifierItem::registerWithWatcher() {

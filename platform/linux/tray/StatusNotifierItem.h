@@ -6,6 +6,9 @@
 #include <QDBusServiceWatcher>
 #include <QObject>
 #include <QPoint>
+#include <QStringList>
+
+#include <optional>
 
 // A tray item of our own: org.kde.StatusNotifierItem at /StatusNotifierItem, under a bus name of
 // its own, registered with org.kde.StatusNotifierWatcher whenever a watcher runs (one that starts
@@ -49,6 +52,17 @@ public:
     QString label() const { return m_label; }
     QString labelGuide() const { return m_labelGuide; }
 
+    // Called by the adaptor. A host may hand over an activation token before each Activate; on
+    // X11 that is a startup id that names the time of the click. GNOME Shell's AppIndicator
+    // extension sends a double click as two Activates on an item's first activation, and under
+    // load the second may arrive long after the first: two Activates whose clicks lie within a
+    // double click of each other are one gesture, and only the first is passed on.
+    void takeActivationToken(const QString& token);
+    void activate(QPoint point);
+
+    // The click's X server time in a startup id ("..._TIME<ms>"), if it names one.
+    static std::optional<quint32> clickTime(QStringView activationToken);
+
 signals:
     // Activate(x, y) and ContextMenu(x, y): the point the host gave, in screen coordinates.
     void activated(QPoint point);
@@ -78,4 +92,7 @@ private:
     QString m_toolTipText;
     QString m_label;
     QString m_labelGuide;
+    // Tokens not yet used by an Activate, oldest first: a host sends each just before its Activate.
+    QStringList m_activationTokens;
+    std::optional<quint32> m_lastClickTime;
 };
