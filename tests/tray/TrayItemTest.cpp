@@ -173,7 +173,9 @@ TEST(TrayItem, TwoActivatesForClicksWithinADoubleClickAreOneGesture) {
     MenuBarItem item(f.controller, f.settings, f.tray);
     ASSERT_TRUE(f.bus.eventuallyRegistered({f.entry()}));
     QSignalSpy activations(&f.tray, &TrayItem::activated);
-    const auto token = [](int time) { return QStringLiteral("gnome-shell-812-host-glowmere-3_TIME%1").arg(time); };
+    const auto token = [](int time) {
+        return QStringLiteral("gnome-shell-812-host-glowmere-3_TIME%1").arg(time);
+    };
     const auto click = [&](int pressTime, int releaseTime) {
         // Both tokens come before either Activate, as the shell sends them.
         f.bus.callItem(f.service(), "ProvideXdgActivationToken", {token(pressTime)});
