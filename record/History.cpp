@@ -33,8 +33,7 @@ qint64 msecs(const QDateTime& time) {
 qint64 effectiveEndMSecs(const Session& session, qint64 now) {
     if (session.end)
         return msecs(*session.end);
-    const qint64 lastSeen = msecs(session.lastSeen);
-    return now - lastSeen < staleAfterMSecs ? now : lastSeen;
+    return now - session.lastSeenMSecs < staleAfterMSecs ? now : session.lastSeenMSecs;
 }
 
 bool isVisible(const Session& session, qint64 now) {

@@ -55,12 +55,13 @@ public:
         std::optional<QDateTime> end; // empty while open
         EndReason endReason = EndReason::Running;
         std::optional<QString> untilLabel; // "until 5:30 PM", "indefinitely"
-        QDateTime lastSeen;                // the last line read while open
+        qint64 lastSeenMSecs = 0;          // the last line read while open, since the epoch
         std::optional<QString> stopReason =
             std::nullopt; // "low battery", "process ended": from "stopped (...)"
 
         bool isOpen() const { return !end; }
-        // The end, or for an open session now while its last line is under 600 s old, else lastSeen.
+        // The end, or for an open session now while its last line is under 600 s old, else the
+        // time it was last seen.
         QDateTime effectiveEnd(const QDateTime& now) const;
         // Seconds from start to the effective end; negative if that lies before the start.
         double duration(const QDateTime& now) const;

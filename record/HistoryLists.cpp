@@ -89,8 +89,8 @@ bool History::Lists::apply(std::string_view line, LogLine::StampReader& stamps) 
     else
         applySample(msecs, parts->payload);
 
-    if (Session* session = openSession(); session && session->lastSeen.toMSecsSinceEpoch() != msecs) {
-        session->lastSeen.setMSecsSinceEpoch(msecs);
+    if (Session* session = openSession(); session && session->lastSeenMSecs != msecs) {
+        session->lastSeenMSecs = msecs;
         changed = true;
     }
     return changed;
@@ -114,11 +114,11 @@ bool History::Lists::applySessionStart(const QDateTime& date, std::string_view p
         if (payload.starts_with("resumed") || open->untilLabel == label)
             return false;
         // The log holds no end for the open session: it ended with its last line.
-        open->end = open->lastSeen;
+        open->end = utc(open->lastSeenMSecs);
         open->endReason = Session::EndReason::Interrupted;
-        closeOpenSave(open->lastSeen);
+        closeOpenSave(*open->end);
     }
-    sessions.append({date, std::nullopt, Session::EndReason::Running, label, date});
+    sessions.append({date, std::nullopt, Session::EndReason::Running, label, date.toMSecsSinceEpoch()});
     return true;
 }
 

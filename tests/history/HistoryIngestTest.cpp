@@ -28,8 +28,9 @@ TEST(HistoryLog, StoppedSessionEndsAtTheStopAndWasLastSeenOnTheLineBefore) {
     FakeClock clock;
     const History history(fixture("stopped.log"), clock);
 
-    EXPECT_EQ(history.sessions(), QList<Session>({{at("09:00:00"), at("09:05:10"), EndReason::Stopped,
-                                                   QStringLiteral("until 11:00 AM"), at("09:04:00")}}));
+    EXPECT_EQ(history.sessions(),
+              QList<Session>({{at("09:00:00"), at("09:05:10"), EndReason::Stopped,
+                               QStringLiteral("until 11:00 AM"), msecs(at("09:04:00"))}}));
     ASSERT_EQ(history.samples().size(), 3);
     EXPECT_EQ(history.samples().first(), (Sample{msecs(at("09:00:00")), 31.4, 0, 85, true, true}));
     EXPECT_TRUE(history.saves().isEmpty());
@@ -40,7 +41,7 @@ TEST(HistoryLog, QuitAndRelaunchDuringASessionContinuesIt) {
     const History history(fixture("relaunch.log"), clock);
 
     EXPECT_EQ(history.sessions(), QList<Session>({{at("09:00:00"), std::nullopt, EndReason::Running,
-                                                   QStringLiteral("indefinitely"), at("09:12:30")}}));
+                                                   QStringLiteral("indefinitely"), msecs(at("09:12:30"))}}));
     EXPECT_EQ(history.samples().size(), 4);
     EXPECT_EQ(history.samples()[1], (Sample{msecs(at("09:02:00")), 30.2, 0, 86, false, true}))
         << "on power is not charging";
@@ -51,9 +52,9 @@ TEST(HistoryLog, SecondStartWithoutStopInterruptsTheFirstSessionAndItsSave) {
     const History history(fixture("interrupted.log"), clock);
 
     EXPECT_EQ(history.sessions(), QList<Session>({{at("09:00:00"), at("09:04:00"), EndReason::Interrupted,
-                                                   QStringLiteral("until 1:00 PM"), at("09:04:00")},
+                                                   QStringLiteral("until 1:00 PM"), msecs(at("09:04:00"))},
                                                   {at("11:30:00"), std::nullopt, EndReason::Running,
-                                                   QStringLiteral("until 3:30 PM"), at("11:30:00")}}));
+                                                   QStringLiteral("until 3:30 PM"), msecs(at("11:30:00"))}}));
     EXPECT_EQ(history.saves(),
               QList<Save>({{at("09:03:30"), at("09:04:00"), Severity::Screen, 41.2, 2, false}}));
 }
@@ -98,7 +99,7 @@ TEST(HistoryLog, EventMarkerIsFoundBeforeASampleMarkerInItsPayload) {
     EXPECT_TRUE(history.samples().isEmpty());
     EXPECT_EQ(history.sessions(),
               QList<Session>({{at("09:00:00"), std::nullopt, EndReason::Running,
-                               QStringLiteral("until the next sample arrives"), at("09:01:00")}}));
+                               QStringLiteral("until the next sample arrives"), msecs(at("09:01:00"))}}));
 }
 
 TEST(HistoryLog, GarbageLinesAreSkippedAndEveryGoodLineKept) {
@@ -109,7 +110,7 @@ TEST(HistoryLog, GarbageLinesAreSkippedAndEveryGoodLineKept) {
                                                 {msecs(at("09:02:00")), 33.5, 0, 81, false, true},
                                                 {msecs(at("09:04:00")), 34.0, 0, 82, false, true}}));
     EXPECT_EQ(history.sessions(), QList<Session>({{at("09:00:00"), std::nullopt, EndReason::Running,
-                                                   QStringLiteral("indefinitely"), at("09:04:00")}}));
+                                                   QStringLiteral("indefinitely"), msecs(at("09:04:00"))}}));
     EXPECT_TRUE(history.saves().isEmpty());
 }
 

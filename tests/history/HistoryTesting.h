@@ -42,7 +42,7 @@ inline void PrintTo(const History::Sample& sample, std::ostream* out) {
 inline void PrintTo(const History::Session& session, std::ostream* out) {
     *out << "{" << printed(std::optional(session.start)) << " to " << printed(session.end) << " reason "
          << static_cast<int>(session.endReason) << " label " << printed(session.untilLabel) << " lastSeen "
-         << printed(std::optional(session.lastSeen)) << "}";
+         << session.lastSeenMSecs << "}";
 }
 
 inline void PrintTo(const History::Save& save, std::ostream* out) {

@@ -104,8 +104,9 @@ TEST_F(ActivityHistory, RowsAreStripedAtOddPositionsAndLabelledByHowTheyEnded) {
     for (const Case& c : cases)
         EXPECT_EQ(endLabel(c.reason), c.label) << c.label.text.toStdString();
 
-    History::Session session{clock.now(),    clock.now(), EndReason::Stopped,
-                             "indefinitely", clock.now(), "process ended"};
+    History::Session session{
+        clock.now(),    clock.now(), EndReason::Stopped, "indefinitely", clock.now().toMSecsSinceEpoch(),
+        "process ended"};
     EXPECT_EQ(endLabel(session), (EndLabel{"Process ended", "stop.circle", ViewTint::Secondary}));
     session.stopReason.reset();
     EXPECT_EQ(endLabel(session).text, "Stopped");
