@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -61,14 +62,7 @@ X11FullScreenWatch::X11FullScreenWatch(xcb_connection_t* connection, bool waylan
     : m_connection(connection)
     , m_root(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root)
     , m_waylandSession(waylandSession)
-    , m_supportingCheck(atom("_NET_SUPPORTING_WM_CHECK"))
-    , m_supported(atom("_NET_SUPPORTED"))
-    , m_activeWindowAtom(atom("_NET_ACTIVE_WINDOW"))
-    , m_wmState(atom("_NET_WM_STATE"))
-    , m_fullScreen(atom("_NET_WM_STATE_FULLSCREEN"))
-    , m_hidden(atom("_NET_WM_STATE_HIDDEN"))
-    , m_wmName(atom("_NET_WM_NAME"))
-    , m_utf8(atom("UTF8_STRING")) {
+    , m_atoms(internAtoms(connection)) {
     // Selected before the first reads, so that no change between them goes unseen.
     watch(m_root, XCB_EVENT_MASK_PROPERTY_CHANGE);
     m_notifier =
@@ -84,11 +78,21 @@ X11FullScreenWatch::~X11FullScreenWatch() {
     xcb_disconnect(m_connection);
 }
 
-xcb_atom_t X11FullScreenWatch::atom(const char* name) const {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, false, static_cast<uint16_t>(std::strlen(name)), name),
-        nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+X11FullScreenWatch::Atoms X11FullScreenWatch::internAtoms(xcb_connection_t* connection) {
+    static constexpr const char* names[] = {
+        "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",       "_NET_ACTIVE_WINDOW", "_NET_WM_STATE",
+        "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_HIDDEN", "_NET_WM_NAME",       "UTF8_STRING"};
+    // All asked for before any answer is awaited: one round trip to the X server, not one each.
+    xcb_intern_atom_cookie_t cookies[std::size(names)];
+    for (size_t i = 0; i < std::size(names); ++i)
+        cookies[i] =
+            xcb_intern_atom(connection, false, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+    xcb_atom_t atoms[std::size(names)];
+    for (size_t i = 0; i < std::size(names); ++i) {
+        const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookies[i], nullptr));
+        atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    return {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5], atoms[6], atoms[7]};
 }
 
 void X11FullScreenWatch::watch(xcb_window_t window, uint32_t mask) const {
@@ -117,10 +121,10 @@ void X11FullScreenWatch::readEvents() {
             if (type == XCB_PROPERTY_NOTIFY) {
                 const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
                 if (notify->window == m_root) {
-                    support |= notify->atom == m_supportingCheck || notify->atom == m_supported;
-                    active |= notify->atom == m_activeWindowAtom;
+                    support |= notify->atom == m_atoms.supportingCheck || notify->atom == m_atoms.supported;
+                    active |= notify->atom == m_atoms.activeWindow;
                 } else if (notify->window == m_active) {
-                    state |= notify->atom == m_wmState;
+                    state |= notify->atom == m_atoms.wmState;
                 }
             } else if (type == XCB_DESTROY_NOTIFY) {
                 const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event.get());
@@ -147,16 +151,18 @@ void X11FullScreenWatch::readEvents() {
 void X11FullScreenWatch::readSupport() {
     EwmhFacts facts;
     facts.waylandSession = m_waylandSession;
-    facts.checkWindow = windowProperty(m_connection, m_root, m_supportingCheck);
+    facts.checkWindow = windowProperty(m_connection, m_root, m_atoms.supportingCheck);
     if (facts.checkWindow) {
         // Its end tells that the window manager has quit.
         if (facts.checkWindow != m_checkWindow)
             watch(*facts.checkWindow, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
-        facts.checkWindowOwn = windowProperty(m_connection, *facts.checkWindow, m_supportingCheck);
+        facts.checkWindowOwn = windowProperty(m_connection, *facts.checkWindow, m_atoms.supportingCheck);
     }
-    facts.supported = values32(readProperty(m_connection, m_root, m_supported, XCB_ATOM_ATOM, 4096).get());
+    facts.supported =
+        values32(readProperty(m_connection, m_root, m_atoms.supported, XCB_ATOM_ATOM, 4096).get());
     m_checkWindow = facts.checkWindow;
-    const bool canTell = reportsFullScreen(facts, {m_activeWindowAtom, m_wmState, m_fullScreen});
+    const bool canTell =
+        reportsFullScreen(facts, {m_atoms.activeWindow, m_atoms.wmState, m_atoms.fullScreen});
     if (canTell == m_canTell)
         return;
     m_canTell = canTell;
@@ -165,7 +171,7 @@ void X11FullScreenWatch::readSupport() {
 
 void X11FullScreenWatch::readActiveWindow() {
     const xcb_window_t active =
-        windowProperty(m_connection, m_root, m_activeWindowAtom).value_or(XCB_WINDOW_NONE);
+        windowProperty(m_connection, m_root, m_atoms.activeWindow).value_or(XCB_WINDOW_NONE);
     if (active != m_active) {
         if (m_active != XCB_WINDOW_NONE && m_active != m_checkWindow)
             watch(m_active, XCB_EVENT_MASK_NO_EVENT);
@@ -181,20 +187,20 @@ void X11FullScreenWatch::readActiveState() {
     if (m_active == XCB_WINDOW_NONE)
         return;
     const std::vector<uint32_t> state =
-        values32(readProperty(m_connection, m_active, m_wmState, XCB_ATOM_ATOM).get());
+        values32(readProperty(m_connection, m_active, m_atoms.wmState, XCB_ATOM_ATOM).get());
     const auto has = [&](xcb_atom_t atom) {
         return std::find(state.begin(), state.end(), atom) != state.end();
     };
     // A minimised window keeps its full-screen state while hidden.
-    m_activeFullScreen = has(m_fullScreen) && !has(m_hidden);
+    m_activeFullScreen = has(m_atoms.fullScreen) && !has(m_atoms.hidden);
 }
 
 FullScreenWatch::Window X11FullScreenWatch::windowNamed(xcb_window_t window) const {
     // WM_CLASS holds the instance and then the class, each ended by a zero byte.
     const QList<QByteArray> classHint =
         bytes(readProperty(m_connection, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).get()).split('\0');
-    QString title =
-        QString::fromUtf8(bytes(readProperty(m_connection, window, m_wmName, m_utf8, 1024).get()));
+    QString title = QString::fromUtf8(
+        bytes(readProperty(m_connection, window, m_atoms.wmName, m_atoms.utf8, 1024).get()));
     if (title.isEmpty())
         title = QString::fromLatin1(
             bytes(readProperty(m_connection, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 1024).get()));

@@ -36,7 +36,6 @@ signals:
 private:
     X11FullScreenWatch(xcb_connection_t* connection, bool waylandSession);
 
-    xcb_atom_t atom(const char* name) const;
     void readEvents();
     void readSupport();
     void readActiveWindow();
@@ -49,8 +48,11 @@ private:
     xcb_window_t m_root;
     bool m_waylandSession;
     std::unique_ptr<QSocketNotifier> m_notifier;
-    xcb_atom_t m_supportingCheck, m_supported, m_activeWindowAtom, m_wmState, m_fullScreen, m_hidden;
-    xcb_atom_t m_wmName, m_utf8;
+    struct Atoms {
+        xcb_atom_t supportingCheck, supported, activeWindow, wmState, fullScreen, hidden, wmName, utf8;
+    };
+    static Atoms internAtoms(xcb_connection_t* connection);
+    const Atoms m_atoms;
 
     bool m_canTell = false;
     std::optional<xcb_window_t> m_checkWindow;
