@@ -12,7 +12,7 @@ bool isGlowmereUrl(const QString& argument) {
     return argument.startsWith(QLatin1String("glowmere:"), Qt::CaseInsensitive);
 }
 
-// A process id as the kernel gives them: a positive 32-bit number, digits only.
+// "--while-pid PID", after the verb.
 CommandLine::Invocation keepAwakeWhile(const QStringList& rest) {
     if (rest.size() != 2)
         return CommandLine::Usage{QStringLiteral("--while-pid takes one process id")};
