@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-charts-dev libqt6opengl6-dev
     libxcb1-dev libxcb-keysyms1-dev fonts-dejavu-core fonts-cantarell fonts-noto-core
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev lld
     dbus dbus-x11 python3-dbusmock python3-gi umockdev gir1.2-umockdev-1.0
     xvfb xauth xdotool at-spi2-core python3-pyatspi python3-xlib
     mate-screensaver desktop-file-utils appstream file

@@ -9,21 +9,25 @@ scripts/install-deps.sh
 
 # With ccache installed, a fresh clone reuses the compiles of an earlier one wherever it lies. The two
 # builds with their precompiled headers take about 4 GB of cache; room for two versions of each keeps
-# a rebuild after a change from evicting the other build.
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-16G}"
+# a rebuild after a change from evicting the other build. Without the inode cache every hit hashed
+# its precompiled header (about 190 MB) again.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-16G}" CCACHE_INODECACHE=true
+
+# lld links a test's debug executable in a fifth of the time ld.bfd takes.
+link_flags=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
 
 jobs=$(nproc)
 # Most tests wait on buses, mocks and child processes rather than the CPU.
 test_jobs=$((jobs * 2))
 
-cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLOWMERE_BENCH=OFF
+cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLOWMERE_BENCH=OFF "${link_flags[@]}"
 cmake --build build-tests -j "$jobs"
 ctest --test-dir build-tests -j "$test_jobs" --output-on-failure --timeout 300
 
 # Unoptimised, which compiles the instrumented code about 2.5 times faster than -O1; the tests
 # wait on buses and processes more than on the CPU. The warnings line is held by the build above.
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O0 -g" \
-    -DGLOWMERE_SANITIZE=ON -DGLOWMERE_FUZZ=ON -DGLOWMERE_BENCH=OFF
+    -DGLOWMERE_SANITIZE=ON -DGLOWMERE_FUZZ=ON -DGLOWMERE_BENCH=OFF "${link_flags[@]}"
 cmake --build build-asan -j "$jobs"
 
 # Leaks are reported too; only the end-to-end tests suppress a few of Qt's (tests/e2e/lsan.supp).
