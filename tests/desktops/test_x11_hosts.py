@@ -118,57 +118,78 @@ def save_png(path, pixels, width, height):
 
 
 class X11Host:
-    '''Put before OnPrivateSystemBus: a host's test starts its panel in `start_host`.'''
-
-    def setUp(self):
-        super().setUp()
-        self.home = tempfile.TemporaryDirectory()
-        self.addCleanup(self.home.cleanup)
-        for process, _ in spawn_desktop_mocks(self):
-            self.addCleanup(self.stop, process)
-        self.xvfb, screen = start_xvfb(f'{WIDTH}x{HEIGHT}x24')
-        self.addCleanup(self.stop, self.xvfb)
-        self.env = xdg_env(self.home.name, HOME=self.home.name, DISPLAY=screen,
-                           XDG_CACHE_HOME=os.path.join(self.home.name, 'cache'))
-        for variable in ('WAYLAND_DISPLAY', 'QT_QPA_PLATFORM', 'XDG_CURRENT_DESKTOP'):
-            self.env.pop(variable, None)
-        store_settings(self.env, {'didShowWelcome': True, 'openWindowAtLaunch': False})
-        self.x = display.Display(screen)
-        self.addCleanup(self.x.close)
-        self.root = self.x.screen().root
-        self.start_window_manager()
-        empty = self.grab()
-        self.start_host()
-        self.bare = self.settled('the host drawn', differs_from=empty)
-        self.save('1-host')
-        self.program = self.spawn([GLOWMERE, '--background'])
-        wait_for(lambda: owner_pid(self.session) == self.program.pid, 'Glowmere on the bus')
-        self.idle = self.settled('the item drawn')
-        self.save('2-item')
+    '''Put before OnPrivateSystemBus: a host's class starts its panel in `start_host`, once for all
+    its tests; each test starts the program afresh, in XDG folders of its own.'''
 
     activating_click = ['1']
     still_for = 0.3  # seconds without change that tell the host has drawn
 
-    def start_window_manager(self):
-        self.spawn(['openbox', '--sm-disable'])
-        self.wait_for_window_manager('openbox')
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.home = tempfile.TemporaryDirectory()
+        cls.addClassCleanup(cls.home.cleanup)
+        for process, _ in spawn_desktop_mocks(cls):
+            cls.addClassCleanup(cls.stop, process)
+        cls.xvfb, screen = start_xvfb(f'{WIDTH}x{HEIGHT}x24')
+        cls.addClassCleanup(cls.stop, cls.xvfb)
+        cls.host_env = xdg_env(cls.home.name, HOME=cls.home.name, DISPLAY=screen,
+                               XDG_CACHE_HOME=os.path.join(cls.home.name, 'cache'))
+        for variable in ('WAYLAND_DISPLAY', 'QT_QPA_PLATFORM', 'XDG_CURRENT_DESKTOP'):
+            cls.host_env.pop(variable, None)
+        cls.x = display.Display(screen)
+        cls.addClassCleanup(cls.x.close)
+        cls.root = cls.x.screen().root
+        cls.start_window_manager()
+        empty = cls.grab()
+        cls.start_host()
+        cls.bare = cls.settled('the host drawn', differs_from=empty)
+        cls.save('1-host')
 
-    def wait_for_window_manager(self, name):
-        wait_for(lambda: self.root.get_full_property(self.atom('_NET_SUPPORTING_WM_CHECK'), Xatom.WINDOW), name)
+    def setUp(self):
+        super().setUp()
+        folders = tempfile.TemporaryDirectory()
+        self.addCleanup(folders.cleanup)
+        self.env = xdg_env(folders.name, **{name: value for name, value in self.host_env.items()
+                                            if name not in ('XDG_CONFIG_HOME', 'XDG_DATA_HOME')})
+        store_settings(self.env, {'didShowWelcome': True, 'openWindowAtLaunch': False})
+        # The pointer where a new X server puts it, away from the tray: a host may draw the item
+        # under it highlighted.
+        subprocess.run(['xdotool', 'mousemove', str(WIDTH // 2), str(HEIGHT // 2)], env=self.env, check=True)
+        # The next test starts on the bare host again: the item gone, the panel closed.
+        self.addCleanup(wait_for, lambda: self.grab() == self.bare, 'the host bare again')
+        self.program = subprocess.Popen([GLOWMERE, '--background'], env=self.env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.addCleanup(self.stop, self.program)
+        wait_for(lambda: owner_pid(self.session) == self.program.pid, 'Glowmere on the bus')
+        self.idle = self.settled('the item drawn')
+        self.save('2-item')
 
-    def share_with_bus_services(self, *prefixes):
-        '''Gives the services the session bus starts for the host this test's display, home and
+    @classmethod
+    def start_window_manager(cls):
+        cls.spawn(['openbox', '--sm-disable'])
+        cls.wait_for_window_manager('openbox')
+
+    @classmethod
+    def wait_for_window_manager(cls, name):
+        wait_for(lambda: cls.root.get_full_property(cls.atom('_NET_SUPPORTING_WM_CHECK'), Xatom.WINDOW), name)
+
+    @classmethod
+    def share_with_bus_services(cls, *prefixes):
+        '''Gives the services the session bus starts for the host this class's display, home and
         variables that start with one of `prefixes`.'''
-        shared = {name: value for name, value in self.env.items()
+        shared = {name: value for name, value in cls.host_env.items()
                   if name.startswith(('XDG_', 'DBUS_', *prefixes)) or
                   name in ('DISPLAY', 'HOME', 'LIBGL_ALWAYS_SOFTWARE')}
-        self.session.call_blocking('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
-                                   'UpdateActivationEnvironment', 'a{ss}', [shared])
+        cls.session.call_blocking('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
+                                  'UpdateActivationEnvironment', 'a{ss}', [shared])
 
-    def spawn(self, command, env=None):
-        process = subprocess.Popen(command, env=env or self.env, stdout=subprocess.DEVNULL,
+    @classmethod
+    def spawn(cls, command, env=None):
+        '''Starts a part of the host, which lives as long as the class.'''
+        process = subprocess.Popen(command, env=env or cls.host_env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
-        self.addCleanup(self.stop, process)
+        cls.addClassCleanup(cls.stop, process)
         return process
 
     @staticmethod
@@ -181,17 +202,20 @@ class X11Host:
                 process.kill()
                 process.wait()
 
-    def atom(self, name):
-        return self.x.intern_atom(name)
+    @classmethod
+    def atom(cls, name):
+        return cls.x.intern_atom(name)
 
-    def grab(self):
-        return self.root.get_image(0, 0, WIDTH, HEIGHT, X.ZPixmap, 0xffffffff).data
+    @classmethod
+    def grab(cls):
+        return cls.root.get_image(0, 0, WIDTH, HEIGHT, X.ZPixmap, 0xffffffff).data
 
-    def save(self, step):
+    @classmethod
+    def save(cls, step):
         folder = os.environ.get('GLOWMERE_SHOTS')
         if folder:
             os.makedirs(folder, exist_ok=True)
-            save_png(os.path.join(folder, f'{self.id().split(".")[-2]}-{step}.png'), self.grab(), WIDTH, HEIGHT)
+            save_png(os.path.join(folder, f'{cls.__name__}-{step}.png'), cls.grab(), WIDTH, HEIGHT)
 
     def changed(self, before, after, gap=4):
         '''The rectangle (x, y, width, height) around the widest run of columns that differ, no more
@@ -221,13 +245,14 @@ class X11Host:
         '''The pixels of a rectangle of the screen image.'''
         return b''.join(image[(row * WIDTH + x) * 4:(row * WIDTH + x + width) * 4] for row in range(y, y + height))
 
-    def settled(self, what, differs_from=None):
+    @classmethod
+    def settled(cls, what, differs_from=None):
         '''The screen once it differs from `differs_from` (the bare host by default) and holds still.'''
-        reference = self.bare if differs_from is None else differs_from
-        last = wait_for(lambda: (lambda image: image if image != reference else None)(self.grab()), what)
+        reference = cls.bare if differs_from is None else differs_from
+        last = wait_for(lambda: (lambda image: image if image != reference else None)(cls.grab()), what)
         while True:  # a host may draw in steps
-            time.sleep(self.still_for)
-            image = self.grab()
+            time.sleep(cls.still_for)
+            image = cls.grab()
             if image == last:
                 return image
             last = image
@@ -321,57 +346,62 @@ class X11Host:
 @unittest.skipUnless(shutil.which('xfce4-panel') and os.access(XFCONFD, os.X_OK) and shutil.which('openbox'),
                      'xfce4-panel or openbox is not installed')
 class XfceTest(X11Host, OnPrivateSystemBus):
-    def start_host(self):
-        write(os.path.join(self.env['XDG_CONFIG_HOME'], 'xfce4', 'xfconf', 'xfce-perchannel-xml', 'xfce4-panel.xml'),
-              XFCE_PANEL)
-        self.spawn([XFCONFD])
-        wait_for(lambda: self.session.name_has_owner('org.xfce.Xfconf'), 'xfconfd')
-        self.spawn(['xfce4-panel'])
-        wait_for(lambda: self.session.name_has_owner(WATCHER), "xfce4-panel's notification area")
+    @classmethod
+    def start_host(cls):
+        write(os.path.join(cls.host_env['XDG_CONFIG_HOME'], 'xfce4', 'xfconf', 'xfce-perchannel-xml',
+                           'xfce4-panel.xml'), XFCE_PANEL)
+        cls.spawn([XFCONFD])
+        wait_for(lambda: cls.session.name_has_owner('org.xfce.Xfconf'), 'xfconfd')
+        cls.spawn(['xfce4-panel'])
+        wait_for(lambda: cls.session.name_has_owner(WATCHER), "xfce4-panel's notification area")
 
 
 @unittest.skipUnless(shutil.which('lxqt-panel') and shutil.which('openbox'), 'lxqt-panel or openbox is not installed')
 class LxqtTest(X11Host, OnPrivateSystemBus):
-    def start_host(self):
-        write(os.path.join(self.env['XDG_CONFIG_HOME'], 'lxqt', 'panel.conf'), LXQT_PANEL)
-        self.spawn(['lxqt-panel'], env=dict(self.env, XDG_CURRENT_DESKTOP='LXQt'))
-        wait_for(lambda: self.session.name_has_owner(WATCHER), "lxqt-panel's status notifier")
+    @classmethod
+    def start_host(cls):
+        write(os.path.join(cls.host_env['XDG_CONFIG_HOME'], 'lxqt', 'panel.conf'), LXQT_PANEL)
+        cls.spawn(['lxqt-panel'], env=dict(cls.host_env, XDG_CURRENT_DESKTOP='LXQt'))
+        wait_for(lambda: cls.session.name_has_owner(WATCHER), "lxqt-panel's status notifier")
 
 
 @unittest.skipUnless(shutil.which('tint2') and shutil.which('openbox'), 'tint2 or openbox is not installed')
 class Tint2Test(X11Host, OnPrivateSystemBus):
-    def start_host(self):
+    @classmethod
+    def start_host(cls):
         with open('/etc/xdg/tint2/tint2rc', encoding='utf-8') as file:
             config = file.read()
         config = '\n'.join('panel_items = TS' if line.startswith('panel_items') else line
                            for line in config.splitlines())
-        path = os.path.join(self.home.name, 'tint2rc')
+        path = os.path.join(cls.home.name, 'tint2rc')
         write(path, config)
-        self.spawn(['tint2', '-c', path])
-        tray = self.atom('_NET_SYSTEM_TRAY_S0')
-        wait_for(lambda: self.x.get_selection_owner(tray) != X.NONE, "tint2's tray")
-        self.assertFalse(self.session.name_has_owner(WATCHER), 'the item is an XEmbed icon here')
+        cls.spawn(['tint2', '-c', path])
+        tray = cls.atom('_NET_SYSTEM_TRAY_S0')
+        wait_for(lambda: cls.x.get_selection_owner(tray) != X.NONE, "tint2's tray")
+        if cls.session.name_has_owner(WATCHER):
+            raise AssertionError('a StatusNotifierWatcher runs, so the item would not be an XEmbed icon')
 
 
 
 @unittest.skipUnless(shutil.which('plasmashell') and os.path.isdir(PLASMA_SHELL) and shutil.which('openbox'),
                      'plasmashell (plasma-desktop) or openbox is not installed')
 class PlasmaTest(X11Host, OnPrivateSystemBus):
-    def start_host(self):
-        self.env.update(XDG_CURRENT_DESKTOP='KDE', KDE_FULL_SESSION='true', KDE_SESSION_VERSION='5',
-                        QT_QUICK_BACKEND='software', LIBGL_ALWAYS_SOFTWARE='1')
+    @classmethod
+    def start_host(cls):
+        cls.host_env.update(XDG_CURRENT_DESKTOP='KDE', KDE_FULL_SESSION='true', KDE_SESSION_VERSION='5',
+                            QT_QUICK_BACKEND='software', LIBGL_ALWAYS_SOFTWARE='1')
         # The activity manager and the other services plasmashell needs are started by the bus.
-        self.share_with_bus_services('KDE_', 'QT_')
+        cls.share_with_bus_services('KDE_', 'QT_')
         # Else plasmashell's word to the splash screen starts a waiter through the bus, which outlives
         # the test by a minute.
-        self.session.request_name('org.kde.KSplash')
-        self.spawn(['plasmashell', '--no-respawn'])
-        wait_for(lambda: self.session.name_has_owner(WATCHER), "plasmashell's system tray", timeout=60)
-        wait_for(lambda: self.session.name_has_owner('org.kde.plasmashell'), 'plasmashell', timeout=60)
+        cls.session.request_name('org.kde.KSplash')
+        cls.spawn(['plasmashell', '--no-respawn'])
+        wait_for(lambda: cls.session.name_has_owner(WATCHER), "plasmashell's system tray", timeout=60)
+        wait_for(lambda: cls.session.name_has_owner('org.kde.plasmashell'), 'plasmashell', timeout=60)
         # The clock would change the screen every minute.
-        self.session.call_blocking('org.kde.plasmashell', '/PlasmaShell', 'org.kde.PlasmaShell', 'evaluateScript',
-                                   's', ['panels().forEach(panel => panel.widgets("org.kde.plasma.digitalclock")'
-                                         '.forEach(clock => clock.remove()))'])
+        cls.session.call_blocking('org.kde.plasmashell', '/PlasmaShell', 'org.kde.PlasmaShell', 'evaluateScript',
+                                  's', ['panels().forEach(panel => panel.widgets("org.kde.plasma.digitalclock")'
+                                        '.forEach(clock => clock.remove()))'])
 
 
 @unittest.skipUnless(shutil.which('gnome-shell') and os.path.isdir(APPINDICATOR), 'gnome-shell or its AppIndicator '
@@ -383,22 +413,24 @@ class GnomeTest(X11Host, OnPrivateSystemBus):
     # The AppIndicator extension shows a placeholder until it has read the icon.
     still_for = 1
 
-    def start_window_manager(self):
+    @classmethod
+    def start_window_manager(cls):
         pass  # the shell is its own
 
-    def start_host(self):
-        self.env.update(XDG_CURRENT_DESKTOP='GNOME', XDG_SESSION_TYPE='x11', GSETTINGS_BACKEND='keyfile',
-                        LIBGL_ALWAYS_SOFTWARE='1')
-        write(os.path.join(self.env['XDG_CONFIG_HOME'], 'glib-2.0', 'settings', 'keyfile'), GNOME_SETTINGS)
-        shell_data = os.path.join(self.env['XDG_DATA_HOME'], 'gnome-shell')
+    @classmethod
+    def start_host(cls):
+        cls.host_env.update(XDG_CURRENT_DESKTOP='GNOME', XDG_SESSION_TYPE='x11', GSETTINGS_BACKEND='keyfile',
+                            LIBGL_ALWAYS_SOFTWARE='1')
+        write(os.path.join(cls.host_env['XDG_CONFIG_HOME'], 'glib-2.0', 'settings', 'keyfile'), GNOME_SETTINGS)
+        shell_data = os.path.join(cls.host_env['XDG_DATA_HOME'], 'gnome-shell')
         shutil.copytree(os.path.join(HERE, 'fixtures', STILL_SHELL),
                         os.path.join(shell_data, 'extensions', STILL_SHELL))
         write(os.path.join(shell_data, 'lock-warning-shown'), '')  # no display manager here to lock the screen
-        self.share_with_bus_services('GSETTINGS_')
-        self.spawn(['gnome-shell', '--x11', '--replace'])
-        self.wait_for_window_manager('gnome-shell')
-        wait_for(lambda: self.session.name_has_owner(WATCHER), 'the AppIndicator extension', timeout=60)
-        wait_for(lambda: self.session.name_has_owner('org.glowmere.test.StillShell'), 'the shell started', timeout=60)
+        cls.share_with_bus_services('GSETTINGS_')
+        cls.spawn(['gnome-shell', '--x11', '--replace'])
+        cls.wait_for_window_manager('gnome-shell')
+        wait_for(lambda: cls.session.name_has_owner(WATCHER), 'the AppIndicator extension', timeout=60)
+        wait_for(lambda: cls.session.name_has_owner('org.glowmere.test.StillShell'), 'the shell started', timeout=60)
 
     def test_the_time_left_shows_beside_the_icon_during_a_session(self):
         item = self.changed(self.bare, self.idle)
