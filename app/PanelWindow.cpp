@@ -10,10 +10,12 @@
 
 namespace {
 
-// Within this time after the panel opened or lost the focus, an Activate is part of the click
-// that did it: a click on the tray item first takes the focus from the panel, then reaches the
-// item as Activate; a double click may be sent as two Activates.
-constexpr qint64 sameClickMs = 300;
+// Within these times after the panel opened or lost the focus, an Activate is part of the click
+// that did it. A double click may be sent as two Activates. A click on the tray item first takes
+// the focus from the panel, then reaches the item as Activate; a busy host or a busy program can
+// put well over a double click's time between the two.
+constexpr qint64 sameClickAsOpenMs = 300;
+constexpr qint64 sameClickAsFocusLossMs = 1000;
 constexpr int gap = 4;
 
 bool inWaylandSession() {
@@ -65,10 +67,10 @@ void PanelWindow::toggle(QPoint point) {
 
 PanelWindow::ActivateAnswer PanelWindow::answerToActivate(bool open, std::optional<qint64> sinceOpenedMs,
                                                           std::optional<qint64> sinceClosedByFocusMs) {
-    const auto within = [](std::optional<qint64> ms) { return ms && *ms < sameClickMs; };
+    const auto within = [](std::optional<qint64> ms, qint64 limit) { return ms && *ms < limit; };
     if (open)
-        return within(sinceOpenedMs) ? ActivateAnswer::Ignore : ActivateAnswer::Close;
-    return within(sinceClosedByFocusMs) ? ActivateAnswer::Ignore : ActivateAnswer::Open;
+        return within(sinceOpenedMs, sameClickAsOpenMs) ? ActivateAnswer::Ignore : ActivateAnswer::Close;
+    return within(sinceClosedByFocusMs, sameClickAsFocusLossMs) ? ActivateAnswer::Ignore : ActivateAnswer::Open;
 }
 
 void PanelWindow::openAt(QPoint point) {

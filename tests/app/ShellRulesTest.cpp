@@ -327,7 +327,8 @@ TEST(PanelActivate, OneClickIsOneGesture) {
         {"the double click that opened it, sent twice", true, 90, never, Answer::Ignore},
         {"just past a double click", true, 300, never, Answer::Close},
         {"the click that took the focus and closed it", false, 2000, 40, Answer::Ignore},
-        {"a click well after the focus went", false, 2000, 800, Answer::Open},
+        {"that click's Activate from a busy host", false, 2000, 800, Answer::Ignore},
+        {"a click well after the focus went", false, 3000, 1000, Answer::Open},
         {"the next click after the echo closes", true, never, never, Answer::Close},
     };
     for (const Case& c : cases)
