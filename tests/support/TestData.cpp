@@ -1,5 +1,7 @@
 #include "TestData.h"
 
+extern const char glowmereSourceRoot[]; // SourceRoot.cpp
+
 QString sourcePath(QAnyStringView relative) {
-    return QStringLiteral(GLOWMERE_SOURCE_ROOT "/") + relative.toString();
+    return QString::fromUtf8(glowmereSourceRoot) + u'/' + relative.toString();
 }

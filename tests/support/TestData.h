@@ -3,8 +3,8 @@
 #include <QAnyStringView>
 #include <QString>
 
-// Files the tests read from the source tree: fixtures, mocks, configuration. Only TestData.cpp
-// knows where the tree lies, so that no other compile names the clone's absolute path and the
+// Files the tests read from the source tree: fixtures, mocks, configuration. Only SourceRoot.cpp
+// names where the tree lies, so that no other compile names the clone's absolute path and the
 // compiler cache serves every clone.
 
 // A path relative to the root of the source tree.
