@@ -18,7 +18,7 @@ link_flags=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
 
 jobs=$(nproc)
 # Many tests wait on buses, mocks and child processes rather than the CPU; more jobs than this made
-# the run no quicker and the tests with a deadline, such as a panel that opens within a second, less sure.
+# the run no quicker and the tests with a deadline, such as a panel that opens promptly, less sure.
 test_jobs=$((jobs * 3))
 
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLOWMERE_BENCH=OFF "${link_flags[@]}"

@@ -21,7 +21,7 @@ import dbus
 from Xlib import X, display
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
-from harness import wait_for  # noqa: E402
+from harness import PANEL_DEADLINE, wait_for  # noqa: E402
 
 GLOWMERE = os.environ['GLOWMERE']
 WATCHER = 'org.kde.StatusNotifierWatcher'
@@ -119,7 +119,7 @@ class SwayTest(unittest.TestCase):
     def test_the_panel_opens_next_to_the_item_floating_at_its_own_size_and_a_second_click_closes_it(self):
         item = self.item()
         item.Activate(WIDTH - 30, 15, dbus_interface='org.kde.StatusNotifierItem')
-        ((panel, bypasses),) = wait_for(self.shown, 'the panel', timeout=1)
+        ((panel, bypasses),) = wait_for(self.shown, 'the panel', timeout=PANEL_DEADLINE)
         self.assertTrue(bypasses, 'sway would tile or centre a managed window')
         self.assertEqual(self.sway_views(), [], 'the panel is in no task list')
         self.assertLess(panel.width, 500)

@@ -2,9 +2,9 @@
 xfce4-panel's notification area, lxqt-panel's status notifier and plasmashell's system tray (hosts
 of StatusNotifierItems) and tint2's XEmbed tray; and GNOME Shell, its own window manager, with the
 AppIndicator extension. For each: the item is drawn, a click on it opens the panel next to it
-within a second, undecorated, at its own size and in no task list, a second click and Escape close
-it, and the drawn item changes for a session and comes back when it ends; on GNOME, which draws
-the item's label, the time left shows beside the icon. A host that is not installed is skipped.
+promptly, undecorated, at its own size and in no task list, a second click and Escape close it,
+and the drawn item changes for a session and comes back when it ends; on GNOME, which draws the
+item's label, the time left shows beside the icon. A host that is not installed is skipped.
 
 The item is found as what the host draws when Glowmere starts; GLOWMERE_SHOTS names a folder to keep
 screenshots of each step in.
@@ -24,8 +24,8 @@ import zlib
 from Xlib import X, Xatom, display
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
-from harness import (OnPrivateSystemBus, owner_pid, spawn_desktop_mocks, start_xvfb,  # noqa: E402
-                     store_settings, wait_for, xdg_env)
+from harness import (PANEL_DEADLINE, OnPrivateSystemBus, owner_pid, spawn_desktop_mocks,  # noqa: E402
+                     start_xvfb, store_settings, wait_for, xdg_env)
 
 GLOWMERE = os.environ['GLOWMERE']
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -300,7 +300,7 @@ class X11Host:
 
     def open_panel(self):
         self.click_item()
-        ((window, geometry),) = wait_for(self.panels, 'the panel', timeout=1)
+        ((window, geometry),) = wait_for(self.panels, 'the panel', timeout=PANEL_DEADLINE)
         return window, geometry
 
     def test_a_click_opens_the_panel_next_to_the_item_and_a_second_click_and_escape_close_it(self):

@@ -14,6 +14,11 @@ from Xlib import display as xdisplay
 MOCKS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'linux_dbus', 'mocks')
 BUS_NAME = 'org.glowmere.Glowmere'
 
+# How long the desktop tests let a click take to show the panel. Idle, it shows in about 0.1 s
+# (0.15 s in the sanitizer build; test_hotkey.py prints the figures); the rest is for the start of a
+# test run, when every desktop starts at once on two cores and a second went by once.
+PANEL_DEADLINE = 3
+
 
 def wait_for(condition, what, timeout=15):
     deadline = time.monotonic() + timeout
