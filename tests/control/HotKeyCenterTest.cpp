@@ -110,9 +110,9 @@ struct ToggleCase {
     QString confirmation;
 };
 
-class Toggle : public testing::TestWithParam<ToggleCase>, public ControllerFixture {};
+class KeyToggle : public testing::TestWithParam<ToggleCase>, public ControllerFixture {};
 
-TEST_P(Toggle, FlipsTheSessionThenConfirms) {
+TEST_P(KeyToggle, FlipsTheSessionThenConfirms) {
     const ToggleCase& c = GetParam();
     controller.setDefaultHours(c.defaultHours);
     if (c.runningBefore)
@@ -129,7 +129,7 @@ TEST_P(Toggle, FlipsTheSessionThenConfirms) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    States, Toggle,
+    States, KeyToggle,
     testing::Values(
         //         name                               running  default  hours left    lines                             confirmation
         ToggleCase{"IdleStartsForTheDefaultDuration", false,   3,       3.0,          {"event started until 12:30 PM"}, "showToggleConfirmation on"},

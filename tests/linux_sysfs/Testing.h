@@ -10,6 +10,12 @@
 #include <ostream>
 #include <string>
 
+// Short names for the tables of thermal states.
+constexpr auto N = ThermalState::Nominal;
+constexpr auto F = ThermalState::Fair;
+constexpr auto S = ThermalState::Serious;
+constexpr auto C = ThermalState::Critical;
+
 inline void PrintTo(ThermalState state, std::ostream* out) {
     *out << thermalLabel(state).toStdString();
 }

@@ -6,10 +6,6 @@
 namespace {
 
 using Kind = ThermalTrip::Kind;
-constexpr auto N = ThermalState::Nominal;
-constexpr auto F = ThermalState::Fair;
-constexpr auto S = ThermalState::Serious;
-constexpr auto C = ThermalState::Critical;
 
 // A typical ACPI zone: fans above 70 °C, throttling from 90 °C, hot at 100 °C, shutdown at 110 °C.
 const std::vector<ThermalTrip> acpiTrips{

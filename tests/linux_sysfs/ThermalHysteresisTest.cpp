@@ -7,11 +7,6 @@
 
 namespace {
 
-constexpr auto N = ThermalState::Nominal;
-constexpr auto F = ThermalState::Fair;
-constexpr auto S = ThermalState::Serious;
-constexpr auto C = ThermalState::Critical;
-
 struct Step {
     ThermalLevels levels;
     ThermalState expected;

@@ -10,11 +10,6 @@
 
 namespace {
 
-constexpr auto N = ThermalState::Nominal;
-constexpr auto F = ThermalState::Fair;
-constexpr auto S = ThermalState::Serious;
-constexpr auto C = ThermalState::Critical;
-
 // The "thermal" fixture: an ACPI zone at 50 °C with trips active 70, passive 90, hot 100,
 // critical 110; a package zone with an unused passive trip; processor, fan, powerclamp and LCD
 // cooling devices; a coretemp sensor with its alarms.

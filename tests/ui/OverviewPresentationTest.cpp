@@ -92,9 +92,9 @@ TEST(OverviewPresentation, HeroFollowsTheSession) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(eyebrow(c.state.level, c.state.heatBackoff), c.eyebrow);
-        EXPECT_EQ(bigLine(c.state), c.bigLine);
-        EXPECT_EQ(detail(c.state), c.detail);
+        EXPECT_EQ(OverviewPresentation::eyebrow(c.state.level, c.state.heatBackoff), c.eyebrow);
+        EXPECT_EQ(OverviewPresentation::bigLine(c.state), c.bigLine);
+        EXPECT_EQ(OverviewPresentation::detail(c.state), c.detail);
         EXPECT_EQ(heroControls(c.state), c.controls);
         EXPECT_EQ(glow(c.state), c.glow);
         const auto banner = heatBanner(c.state);

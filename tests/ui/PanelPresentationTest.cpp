@@ -191,9 +191,9 @@ TEST(PanelPresentation, HeaderDurationSectionAndNoticeFollowTheSession) {
     };
     for (const HeaderCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(eyebrow(c.state.level, c.state.heatBackoff), c.eyebrow);
-        EXPECT_EQ(bigLine(c.state), c.bigLine);
-        EXPECT_EQ(detail(c.state), c.detail);
+        EXPECT_EQ(PanelPresentation::eyebrow(c.state.level, c.state.heatBackoff), c.eyebrow);
+        EXPECT_EQ(PanelPresentation::bigLine(c.state), c.bigLine);
+        EXPECT_EQ(PanelPresentation::detail(c.state), c.detail);
         EXPECT_EQ(durationCaption(c.state), c.caption);
         EXPECT_EQ(showsStop(c.state), c.stop);
         EXPECT_EQ(showsExtend(c.state), c.extend);
