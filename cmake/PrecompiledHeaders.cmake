@@ -1,8 +1,10 @@
 # Qt's headers, and the test framework's, take most of the time of compiling a file here. A target that
 # calls glowmere_precompile_headers() compiles those it uses once, into a header each of its files starts
-# from. The libraries each have their own, since their flags differ (the Qt modules they link define
-# QT_*_LIB, which a precompiled header must be used with). The tests share their main's
-# (glowmere_reuse_precompiled_headers): every test defines at least what its main does.
+# from. Building one costs about as much as ten compiles that use it, so few are built, and other
+# targets reuse one (glowmere_reuse_precompiled_headers) whose flags theirs include: the Qt modules a
+# target links define QT_*_LIB, and a precompiled header must be used with every macro it was built
+# with. The engine's serves the libraries on Qt Core, the D-Bus adapters' those on Qt D-Bus, the
+# views' the application, and each test main's its tests.
 #
 # glowmere_precompile_headers(TARGET [DBUS] [WIDGETS] [TEST]), naming what the target links beyond Qt Core.
 function(glowmere_precompile_headers target)
