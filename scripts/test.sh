@@ -13,22 +13,23 @@ scripts/install-deps.sh
 # its precompiled header (about 190 MB) again.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-16G}" CCACHE_INODECACHE=true
 
-# lld links a test's debug executable in a fifth of the time ld.bfd takes.
-link_flags=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
+# lld links a test's debug executable in a fifth of the time ld.bfd takes. Files compiled in batches
+# (cmake/UnityBuild.cmake) halve the build.
+build_flags=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DGLOWMERE_UNITY_BUILD=ON)
 
 jobs=$(nproc)
 # Many tests wait on buses, mocks and child processes rather than the CPU; more jobs than this made
 # the run no quicker and the tests with a deadline, such as a panel that opens promptly, less sure.
 test_jobs=$((jobs * 3))
 
-cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLOWMERE_BENCH=OFF "${link_flags[@]}"
+cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLOWMERE_BENCH=OFF "${build_flags[@]}"
 cmake --build build-tests -j "$jobs"
 ctest --test-dir build-tests -j "$test_jobs" --output-on-failure --timeout 300
 
 # Unoptimised, which compiles the instrumented code about 2.5 times faster than -O1; the tests
 # wait on buses and processes more than on the CPU. The warnings line is held by the build above.
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O0 -g" \
-    -DGLOWMERE_SANITIZE=ON -DGLOWMERE_FUZZ=ON -DGLOWMERE_BENCH=OFF "${link_flags[@]}"
+    -DGLOWMERE_SANITIZE=ON -DGLOWMERE_FUZZ=ON -DGLOWMERE_BENCH=OFF "${build_flags[@]}"
 cmake --build build-asan -j "$jobs"
 
 # Leaks are reported too; only the end-to-end tests suppress a few of Qt's (tests/e2e/lsan.supp).
