@@ -33,7 +33,9 @@ endfunction()
 
 function(glowmere_cacheable_precompiled_headers target)
     # So that ccache can cache the files that use it: gcc names the header in its preprocessed output,
-    # and clang leaves out the header's time, which differs in every fresh clone.
-    target_compile_options(${target} PRIVATE
-        $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess> "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+    # and clang leaves out the header's time, which differs in every fresh clone. A clang header also
+    # holds the text of the headers it was made from, which it reads by absolute path otherwise: one
+    # that ccache kept from another clone would fail once that clone is deleted.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>
+        "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp -Xclang -fmodules-embed-all-files>")
 endfunction()
