@@ -168,12 +168,9 @@ bool History::Lists::applyHeatGuard(const QDateTime& date, std::string_view stag
 }
 
 void History::Lists::applySample(qint64 msecsSinceEpoch, std::string_view payload) {
-    const Sample sample{msecsSinceEpoch,
-                        LogLine::temperature(payload),
-                        thermalLevel(LogLine::thermalWord(payload)),
-                        LogLine::batteryPercent(payload),
-                        LogLine::saysCharging(payload),
-                        payload.starts_with("Awake")};
+    const LogLine::Readings readings = LogLine::readings(payload);
+    const Sample sample{msecsSinceEpoch,         readings.tempC,    thermalLevel(readings.thermalWord),
+                        readings.batteryPercent, readings.charging, payload.starts_with("Awake")};
     samples.append(sample);
 
     if (Save* open = openSave()) {

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool isDigit(char c) {
@@ -50,27 +54,32 @@ template <size_t N>
     return std::string_view::npos;
 }
 
-// The value of digits with at most one point among them, as from_chars() reads it. With up to 15 digits
-// the digits as a whole number and the power of ten they are divided by are exact doubles, so the one
-// division rounds the exact value once, to nearest, just as from_chars() does; longer numbers are left to it.
-std::optional<double> decimal(std::string_view text) {
+// Up to this many digits, a number without its point and the power of ten it is divided by are exact
+// doubles, so the one division rounds the exact value once, to nearest, just as from_chars() does.
+constexpr size_t exactDigits = 15;
+
+double scaled(uint64_t digits, size_t fractionDigits) {
     static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    constexpr int exactDigits = 15;
-    qint64 digits = 0;
-    int count = 0;
-    int fractionDigits = 0;
+    return static_cast<double>(digits) / powersOfTen[fractionDigits];
+}
+
+// The value of digits with at most one point among them, as from_chars() reads it.
+std::optional<double> decimal(std::string_view text) {
+    uint64_t digits = 0;
+    size_t count = 0;
+    size_t fractionDigits = 0;
     bool afterPoint = false;
     for (const char c : text) {
         if (c == '.') {
             afterPoint = true;
         } else if (++count <= exactDigits) {
-            digits = digits * 10 + (c - '0');
+            digits = digits * 10 + static_cast<unsigned>(c - '0');
             fractionDigits += afterPoint;
         }
     }
     if (count <= exactDigits)
-        return static_cast<double>(digits) / powersOfTen[fractionDigits];
+        return scaled(digits, fractionDigits);
     double value = 0;
     const auto [_, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() ? std::optional(value) : std::nullopt;
@@ -171,31 +180,175 @@ int offsetAt(qint64 utcSeconds) {
     return QDateTime::fromMSecsSinceEpoch(utcSeconds * 1000, Qt::LocalTime).offsetFromUtc();
 }
 
+// Whether `rest` starts with the text constant; if so, moves past it. Its length is a constant, so
+// comparing takes a load or two.
+template <size_t N>
+[[gnu::always_inline]] inline bool take(std::string_view& rest, const char (&literal)[N]) {
+    constexpr size_t length = N - 1;
+    if (rest.size() < length || std::memcmp(rest.data(), literal, length) != 0)
+        return false;
+    rest.remove_prefix(length);
+    return true;
+}
+
+// The run of digits `rest` starts with, and `before` with them appended, exact up to 19 digits in all;
+// moves past them.
+struct Digits {
+    std::string_view text;
+    uint64_t value = 0;
+};
+[[gnu::always_inline]] inline Digits takeDigits(std::string_view& rest, uint64_t before = 0) {
+    Digits digits{{}, before};
+    size_t end = 0;
+    for (; end < rest.size() && isDigit(rest[end]); ++end)
+        digits.value = digits.value * 10 + static_cast<unsigned>(rest[end] - '0');
+    digits.text = rest.substr(0, end);
+    rest.remove_prefix(end);
+    return digits;
+}
+
+// The character after the " · " that `rest` may start with.
+char afterDot(std::string_view rest) {
+    constexpr size_t dotLength = 4;
+    return rest.size() > dotLength ? rest[dotLength] : '\0';
+}
+
+// Whether the character may stand in a duration such as "1h 14m ".
+bool inDuration(char c) {
+    static constexpr auto table = [] {
+        std::array<bool, 256> table{};
+        for (const char c : std::string_view("0123456789hm "))
+            table[static_cast<unsigned char>(c)] = true;
+        return table;
+    }();
+    return table[static_cast<unsigned char>(c)];
+}
+
+// The readings of a payload in the shape the program writes: "Off", or "Awake (…)" with what it does to
+// cool down; then what it knows of "battery N%" (" charging" or " on power"), "T°C" and "thermal word", in
+// that order, each after " · ". The shape accounts for every byte, and no part can hold another's pattern,
+// so each reading is the first match of its pattern. Empty for any other shape.
+std::optional<LogLine::Readings> programReadings(std::string_view rest) {
+#define GLOWMERE_DOT " \xC2\xB7 " // " · " in UTF-8
+    if (take(rest, "Awake (")) {
+        // "indefinitely", or a duration such as "1h 14m left"
+        if (!take(rest, "indefinitely)")) {
+            size_t end = 0;
+            while (end < rest.size() && inDuration(rest[end]))
+                ++end;
+            rest.remove_prefix(end);
+            if (!take(rest, "left)"))
+                return std::nullopt;
+        }
+        if (afterDot(rest) == 'r' || afterDot(rest) == 's') {
+            take(rest, GLOWMERE_DOT "released everything to cool down") ||
+                take(rest, GLOWMERE_DOT "screen released to cool down") ||
+                take(rest, GLOWMERE_DOT "screen may sleep");
+        }
+    } else if (!take(rest, "Off")) {
+        return std::nullopt;
+    }
+
+    LogLine::Readings readings;
+    if (take(rest, GLOWMERE_DOT "battery ")) {
+        const Digits digits = takeDigits(rest);
+        if (digits.text.empty() || !take(rest, "%"))
+            return std::nullopt;
+        readings.batteryPercent = integer(digits.text);
+        readings.charging = take(rest, " charging");
+        if (!readings.charging)
+            take(rest, " on power");
+    }
+    if (isDigit(afterDot(rest)) && take(rest, GLOWMERE_DOT)) {
+        const std::string_view number = rest;
+        const Digits whole = takeDigits(rest);
+        Digits fraction{{}, whole.value}; // its value that of all the digits, without the point
+        if (take(rest, ".")) {
+            fraction = takeDigits(rest, whole.value);
+            if (fraction.text.empty())
+                return std::nullopt;
+        }
+        if (!take(rest, "\xC2\xB0"
+                        "C"))
+            return std::nullopt;
+        const size_t fractionDigits = fraction.text.size();
+        readings.tempC =
+            whole.text.size() + fractionDigits <= exactDigits
+                ? scaled(fraction.value, fractionDigits)
+                : decimal(number.substr(0, whole.text.size() + (fractionDigits ? 1 + fractionDigits : 0)));
+    }
+    if (take(rest, GLOWMERE_DOT "thermal ")) {
+        // The words the program writes, else any.
+        if (rest == "normal" || rest == "warm" || rest == "hot" || rest == "critical") {
+            readings.thermalWord = rest;
+            return readings;
+        }
+        size_t end = 0;
+        while (end < rest.size() && rest[end] >= 'a' && rest[end] <= 'z')
+            ++end;
+        if (end == 0)
+            return std::nullopt;
+        readings.thermalWord = rest.substr(0, end);
+        rest.remove_prefix(end);
+    }
+#undef GLOWMERE_DOT
+    if (!rest.empty())
+        return std::nullopt;
+    return readings;
+}
+
+// The length of the run of bytes from `at` that are UTF-8 at a quick look: ASCII, a word at a time, and in
+// blocks of 16 bytes also two-byte characters (the log's "·" and "°"). Any other byte is left to the full
+// check, as is a character that a block or the text cuts.
+size_t quickRun(const unsigned char* const start, const unsigned char* const end) {
+    const unsigned char* at = start;
+#if defined(__SSE2__)
+    while (end - at >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const auto nonAscii = static_cast<unsigned>(_mm_movemask_epi8(block));
+        if (nonAscii != 0) {
+            // As signed bytes, leads 0xC2 to 0xDF are -62 to -33, continuations 0x80 to 0xBF -128 to -65.
+            const __m128i leads = _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8(-63)),
+                                                _mm_cmplt_epi8(block, _mm_set1_epi8(-32)));
+            const __m128i continuations = _mm_cmplt_epi8(block, _mm_set1_epi8(-64));
+            const auto leadBits = static_cast<unsigned>(_mm_movemask_epi8(leads));
+            const auto continuationBits = static_cast<unsigned>(_mm_movemask_epi8(continuations));
+            const bool pairsOnly = (leadBits | continuationBits) == nonAscii &&
+                                   continuationBits == leadBits << 1 && (leadBits & 0x8000) == 0;
+            if (!pairsOnly)
+                return static_cast<size_t>(at - start) + static_cast<size_t>(std::countr_zero(nonAscii));
+        }
+        at += 16;
+    }
+#endif
+    constexpr uint64_t topBits = 0x8080808080808080;
+    while (end - at >= 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        word &= topBits;
+        if (word != 0)
+            return static_cast<size_t>(at - start) +
+                   static_cast<size_t>((std::endian::native == std::endian::little ? std::countr_zero(word)
+                                                                                   : std::countl_zero(word)) /
+                                       8);
+        at += 8;
+    }
+    while (at < end && *at < 0x80)
+        ++at;
+    return static_cast<size_t>(at - start);
+}
+
 } // namespace
 
 namespace LogLine {
 
 bool isUtf8(std::string_view text) {
-    constexpr uint64_t topBits = 0x8080808080808080;
     const auto* at = reinterpret_cast<const unsigned char*>(text.data());
     const auto* const end = at + text.size();
     while (at < end) {
-        if (end - at >= 8) {
-            uint64_t word = 0;
-            std::memcpy(&word, at, sizeof word);
-            word &= topBits;
-            if (word == 0) {
-                at += 8;
-                continue;
-            }
-            // On to the first byte that is not ASCII.
-            at += (std::endian::native == std::endian::little ? std::countr_zero(word)
-                                                              : std::countl_zero(word)) /
-                  8;
-        } else if (*at < 0x80) {
-            ++at;
-            continue;
-        }
+        at += quickRun(at, end);
+        if (at == end)
+            break;
         const unsigned char lead = *at;
         if (lead >= 0xC2 && lead <= 0xDF) { // two bytes, as the log's "·" and "°"
             if (end - at < 2 || (at[1] & 0xC0) != 0x80)
@@ -232,6 +385,18 @@ bool isUtf8(std::string_view text) {
 std::optional<Parts> split(std::string_view line) {
     static constexpr char eventMarker[] = " event ";
     static constexpr char sampleMarker[] = " sample ";
+    // Most lines have the marker right after a stamp of the length the program writes. A marker before
+    // that, or for a sample an event marker after it, would cut the line elsewhere; but then the stamp
+    // would be too short or too long to read either way.
+    constexpr size_t usualStampLength = 19;
+    std::string_view rest = line.substr(std::min(usualStampLength, line.size()));
+    if (take(rest, eventMarker))
+        return Parts{line.substr(0, usualStampLength), true, rest};
+    // An event marker may start at the sample marker's last space.
+    if (take(rest, sampleMarker) &&
+        firstOf(line, eventMarker, 2, line.size() - rest.size() - 1) == std::string_view::npos)
+        return Parts{line.substr(0, usualStampLength), false, rest};
+
     // The event marker first: a sample's payload never holds " event ", an event's may hold " sample ".
     if (const size_t at = firstOf(line, eventMarker, 2); at != std::string_view::npos)
         return Parts{line.substr(0, at), true, line.substr(at + lengthOf(eventMarker))};
@@ -336,6 +501,12 @@ std::string_view thermalWord(std::string_view payload) {
 
 bool saysCharging(std::string_view payload) {
     return firstOf(payload, " charging", 1) != std::string_view::npos;
+}
+
+Readings readings(std::string_view payload) {
+    if (std::optional<Readings> read = programReadings(payload))
+        return *read;
+    return {temperature(payload), batteryPercent(payload), thermalWord(payload), saysCharging(payload)};
 }
 
 } // namespace LogLine

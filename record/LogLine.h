@@ -12,10 +12,11 @@
 namespace LogLine {
 
 // Whether the bytes are UTF-8: no overlong forms, surrogates, code points past U+10FFFF or cut characters.
-// Runs of ASCII, most of a log, pass eight bytes at a time.
+// Runs of ASCII and two-byte characters, most of a log, pass 16 bytes at a time.
 bool isUtf8(std::string_view text);
 
-// A line cut at its kind's marker: the first " event ", or without one the first " sample ".
+// A line cut at its kind's marker: the first " event ", or without one the first " sample ". A line whose
+// stamp cannot be read may be cut elsewhere; its stamp then cannot be read either.
 struct Parts {
     std::string_view stamp;
     bool isEvent;
@@ -68,5 +69,17 @@ std::string_view thermalWord(std::string_view payload);
 
 // Whether the payload contains " charging".
 bool saysCharging(std::string_view payload);
+
+// What the four readers above give for a sample's payload.
+struct Readings {
+    std::optional<double> tempC;
+    std::optional<int> batteryPercent;
+    std::string_view thermalWord;
+    bool charging = false;
+
+    bool operator==(const Readings&) const = default;
+};
+// Reads a payload of the shape the program writes in one pass, and any other with the readers above.
+Readings readings(std::string_view payload);
 
 } // namespace LogLine

@@ -39,11 +39,32 @@ QString thermalWord(const std::string& payload) {
     return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
 }
 
+// What the four readers give one by one.
+LogLine::Readings readersOneByOne(std::string_view payload) {
+    return {LogLine::temperature(payload), LogLine::batteryPercent(payload), LogLine::thermalWord(payload),
+            LogLine::saysCharging(payload)};
+}
+
 void expectSameAsPatterns(const QString& payload) {
     const std::string utf8 = payload.toStdString();
     EXPECT_EQ(LogLine::temperature(utf8), temperatureByPattern(payload)) << utf8;
     EXPECT_EQ(LogLine::batteryPercent(utf8), batteryByPattern(payload)) << utf8;
     EXPECT_EQ(thermalWord(utf8), thermalByPattern(payload)) << utf8;
+    EXPECT_TRUE(LogLine::readings(utf8) == readersOneByOne(utf8)) << utf8;
+}
+
+// Every combination of one of each list, in order.
+std::vector<std::string> combinations(const std::vector<std::vector<std::string>>& parts) {
+    std::vector<std::string> texts{""};
+    for (const std::vector<std::string>& choices : parts) {
+        std::vector<std::string> longer;
+        for (const std::string& text : texts) {
+            for (const std::string& choice : choices)
+                longer.push_back(text + choice);
+        }
+        texts = std::move(longer);
+    }
+    return texts;
 }
 
 } // namespace
@@ -111,6 +132,64 @@ TEST(PayloadReaders, AgreeWithThePatternsOnGeneratedPayloads) {
     }
 }
 
+// Payloads of the shape the program writes, read in one pass, and near misses of it, which the readers
+// search one by one: both ways give the same readings.
+TEST(PayloadReaders, ReadTheProgramsShapeAsTheyReadAnyOther) {
+    const std::vector<std::vector<std::string>> parts = {
+        {"Off", "Awake (indefinitely)", "Awake (1h 14m left)", "Awake (45m left)", "Awake (thermal hot)",
+         "Awake (1h", "Off ", "Awake ()"},
+        {"", " · released everything to cool down", " · screen released to cool down", " · screen may sleep",
+         " · screen may sleep now"},
+        {"", " · battery 85%", " · battery 85% charging", " · battery 7% on power", " · battery 99999999999%",
+         " · battery %", " · battery 5 %", " · battery 5% chargingx"},
+        {"", " · 36.5°C", " · 40°C", " · 1.°C", " · 1.2.3°C", " · 12345678901234567.25°C", " · 36.5°F",
+         " · .5°C"},
+        {"", " · thermal normal", " · thermal critical", " · thermal Hot", " · thermal hot2", " · thermal ",
+         " · thermal été"},
+        {"", " · battery 9%", " · 20°C", " · thermal hot", " charging", " event x"},
+    };
+    int programShaped = 0;
+    for (const std::string& payload : combinations(parts)) {
+        const LogLine::Readings read = LogLine::readings(payload);
+        ASSERT_TRUE(read == readersOneByOne(payload)) << payload;
+        programShaped += read.thermalWord == "normal" && read.batteryPercent == 85 && read.tempC == 36.5;
+    }
+    EXPECT_GT(programShaped, 0);
+}
+
+// Lines cut where a plain search cuts them, wherever their stamp can be read: at the first " event ", else
+// at the first " sample ". Other lines may be cut elsewhere, as long as their stamp still cannot be read.
+TEST(Lines, SplitAtTheFirstMarkerWhereTheStampReads) {
+    const auto searched = [](std::string_view line) -> std::optional<LogLine::Parts> {
+        for (const auto& [marker, isEvent] :
+             {std::pair(std::string_view(" event "), true), {" sample ", false}}) {
+            if (const size_t at = line.find(marker); at != std::string_view::npos)
+                return LogLine::Parts{line.substr(0, at), isEvent, line.substr(at + marker.size())};
+        }
+        return std::nullopt;
+    };
+    const auto reads = [](std::string_view stamp) { return LogLine::StampReader().read(stamp).has_value(); };
+    const std::vector<std::vector<std::string>> parts = {
+        {"2024-03-15 10:05:00", "2024-03-15T10:05:00", "15/03/2024, 10:05:00", "2024-03-15 10:05:0",
+         "2024-03-15 10:05:001", " event 03-15 10:05:0", "2024-03-15 10 event ", "2024-03 sample 05:00"},
+        {" event ", " sample ", " sample", " event", ""},
+        {"started", "Off · thermal normal", "event x", " event y", "a sample b", ""},
+        {"", " event z", " sample w"},
+    };
+    for (const std::string& line : combinations(parts)) {
+        const std::optional<LogLine::Parts> expected = searched(line);
+        const std::optional<LogLine::Parts> cut = LogLine::split(line);
+        if (expected && reads(expected->stamp)) {
+            ASSERT_TRUE(cut) << line;
+            EXPECT_EQ(cut->stamp, expected->stamp) << line;
+            EXPECT_EQ(cut->isEvent, expected->isEvent) << line;
+            EXPECT_EQ(cut->payload, expected->payload) << line;
+        } else {
+            EXPECT_FALSE(cut && reads(cut->stamp)) << line;
+        }
+    }
+}
+
 // Numbers of every length up to 20 digits, with the point anywhere, read to the same double as from_chars.
 TEST(PayloadReaders, TemperaturesReadToTheNearestDouble) {
     std::mt19937 random(20250315);
@@ -129,7 +208,7 @@ TEST(PayloadReaders, TemperaturesReadToTheNearestDouble) {
 }
 
 // The log's UTF-8 check against Qt's: hand-picked byte sequences, then many built from bytes at the edges of
-// UTF-8's ranges, at every place relative to the eight-byte words the check takes at once.
+// UTF-8's ranges, at every place relative to the blocks of 8 and 16 bytes the check takes at once.
 TEST(Utf8, AgreesWithQt) {
     const char* const cases[] = {
         "",
@@ -157,7 +236,7 @@ TEST(Utf8, AgreesWithQt) {
         "\xF0\x9F\x94\xA5",
     };
     for (const char* text : cases) {
-        for (int padding = 0; padding < 9; ++padding) {
+        for (int padding = 0; padding < 17; ++padding) {
             const std::string bytes = std::string(static_cast<size_t>(padding), 'x') + text;
             EXPECT_EQ(LogLine::isUtf8(bytes),
                       QByteArrayView(bytes.data(), qsizetype(bytes.size())).isValidUtf8())
