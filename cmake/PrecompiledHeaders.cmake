@@ -6,6 +6,15 @@
 # with. The engine's serves the libraries on Qt Core, the D-Bus adapters' those on Qt D-Bus, the
 # views' the application, and each test main's its tests.
 #
+# A clang precompiled header names the clone it was made in, by absolute path. One that ccache serves to
+# another clone leaves every compile that ccache has not seen before uncacheable once that clone is gone
+# (ccache's fallback, the preprocessor, cannot find it). So clang builds through ccache go without; in
+# the test script's joined compiles that costs a quarter more of the sanitizer build's time when nothing
+# is cached, and nothing once it is.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CCACHE_PROGRAM)
+    set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
+endif()
+
 # glowmere_precompile_headers(TARGET [DBUS] [WIDGETS] [TEST]), naming what the target links beyond Qt Core.
 function(glowmere_precompile_headers target)
     cmake_parse_arguments(ARG "DBUS;WIDGETS;TEST" "" "" ${ARGN})
@@ -32,10 +41,6 @@ function(glowmere_reuse_precompiled_headers target donor)
 endfunction()
 
 function(glowmere_cacheable_precompiled_headers target)
-    # So that ccache can cache the files that use it: gcc names the header in its preprocessed output,
-    # and clang leaves out the header's time, which differs in every fresh clone. A clang header also
-    # holds the text of the headers it was made from, which it reads by absolute path otherwise: one
-    # that ccache kept from another clone would fail once that clone is deleted.
-    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>
-        "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp -Xclang -fmodules-embed-all-files>")
+    # So that ccache can cache the files that use it: gcc names the header in its preprocessed output.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endfunction()
