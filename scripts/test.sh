@@ -8,9 +8,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 # With ccache installed, a fresh clone reuses the compiles of an earlier one wherever it lies. The two
-# builds with their precompiled headers take about 4 GB of cache; room for two versions of each keeps
-# a rebuild after a change from evicting the other build. Without the inode cache every hit hashed
-# its precompiled header (about 190 MB) again.
+# builds take under 1 GB of cache, so a rebuild after a change evicts neither. Without the inode cache
+# every hit hashed the gcc build's precompiled header (about 190 MB) again.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-16G}" CCACHE_INODECACHE=true
 
 # lld links a test's debug executable in a fifth of the time ld.bfd takes. Files compiled in batches
