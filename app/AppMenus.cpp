@@ -7,7 +7,7 @@
 #include <QMenuBar>
 
 SessionMenu::SessionMenu(AwakeController& controller, QWidget* parent)
-    : QMenu(QStringLiteral("Session"), parent)
+    : QMenu(tr("Session"), parent)
     , m_controller(controller) {
     for (const SessionItem& item : sessionItems(controller)) {
         if (item.action == SessionItem::Action::Separator) {
@@ -42,19 +42,19 @@ void SessionMenu::update() {
 void installAppMenus(QMainWindow& window, AwakeController& controller, const AppMenuActions& actions) {
     QMenuBar* bar = window.menuBar();
     QMenu* app = bar->addMenu(QStringLiteral("Glowmere"));
-    QAction* settings = app->addAction(QStringLiteral("Settings…"));
+    QAction* settings = app->addAction(SessionMenu::tr("Settings…"));
     settings->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
     settings->setMenuRole(QAction::NoRole);
     QObject::connect(settings, &QAction::triggered, &window, [open = actions.openSettings] { open(); });
     app->addSeparator();
-    QAction* quit = app->addAction(QStringLiteral("Quit Glowmere"));
+    QAction* quit = app->addAction(SessionMenu::tr("Quit Glowmere"));
     quit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     quit->setMenuRole(QAction::NoRole);
     QObject::connect(quit, &QAction::triggered, &window, [quit = actions.quit] { quit(); });
 
     bar->addMenu(new SessionMenu(controller, &window));
 
-    QMenu* help = bar->addMenu(QStringLiteral("Help"));
-    QAction* howItWorks = help->addAction(QStringLiteral("How Glowmere Works"));
+    QMenu* help = bar->addMenu(SessionMenu::tr("Help"));
+    QAction* howItWorks = help->addAction(SessionMenu::tr("How Glowmere Works"));
     QObject::connect(howItWorks, &QAction::triggered, &window, [show = actions.showWelcome] { show(); });
 }

@@ -11,6 +11,7 @@
 #include "MenuPanel.h"
 #include "SettingsWindow.h"
 #include "Shell.h"
+#include "Temperature.h"
 #include "URLCommand.h"
 
 #include <QGuiApplication>
@@ -34,6 +35,9 @@ GlowmereApp::GlowmereApp(QObject* parent)
         m_settings, EnginePorts{m_clock, m_power, m_inhibitors, m_notifications, m_ticker, m_recorder,
                                 m_processes, *m_fullScreen});
     AwakeController::setShared(m_controller.get());
+    Temperature::setShownUnit(m_controller->temperatureUnit());
+    connect(m_controller.get(), &AwakeController::temperatureUnitChanged, this,
+            [this] { Temperature::setShownUnit(m_controller->temperatureUnit()); });
 
     connect(&m_thermalWatcher, &ThermalWatcher::thermalStateChanged, m_controller.get(),
             &AwakeController::tick);

@@ -5,7 +5,7 @@
 class AwakeController;
 
 // What the tray item shows: the symbol the controller names and, when the "menuBarTime" setting is
-// on and a timed session is not cooling, the time left ("7:59"); the tooltip adds the status line.
+// on and a timed session is not cooling, the time left ("7:59").
 struct MenuBarLabel {
     QString symbol;
     QString time; // empty: the symbol alone
@@ -14,7 +14,8 @@ struct MenuBarLabel {
 
 MenuBarLabel menuBarLabel(const AwakeController& controller, bool showTime);
 
-// The tooltip's text: the status line, and below it what a session without end waits for.
+// The tooltip's text in the user's language: the state, then for a session its time left and end or
+// what it waits for, then the battery and its temperature where known.
 QString trayToolTip(const AwakeController& controller);
 
 // "Glowmere", the tooltip's title.

@@ -3,6 +3,8 @@
 #include "AwakeController.h"
 #include "ValueTypes.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The digit each length answers to, Ctrl+1 to Ctrl+5 and Ctrl+0 for until stopped.
@@ -24,20 +26,16 @@ QChar keyOf(DurationOption option) {
     return {};
 }
 
-// "1 hour" → "1 Hour", "12 hours" → "12 Hours".
-QString capitalised(const QString& text) {
-    QStringList words = text.split(u' ');
-    for (QString& word : words) {
-        if (!word.isEmpty())
-            word[0] = word[0].toUpper();
-    }
-    return words.join(u' ');
-}
+class SessionCommandsTr {
+    Q_DECLARE_TR_FUNCTIONS(SessionCommands)
+};
 
 QString startTitle(DurationOption option) {
-    return QStringLiteral("Keep Awake for ") + (option == DurationOption::Forever
-                                                    ? QStringLiteral("Until Stopped")
-                                                    : capitalised(longLabel(option)));
+    //: The Session menu's item for a session until stopped
+    if (option == DurationOption::Forever)
+        return SessionCommandsTr::tr("Keep Awake for Until Stopped");
+    //: The Session menu's items, in title case where the language has one
+    return SessionCommandsTr::tr("Keep Awake for %n Hour(s)", nullptr, static_cast<int>(rawValue(option)));
 }
 
 } // namespace
@@ -51,20 +49,20 @@ std::vector<SessionItem> sessionItems(const AwakeController& controller) {
     }
     items.push_back({Action::Separator, {}, {}});
     const bool timed = controller.isActive() && controller.endDate().has_value();
-    items.push_back(
-        {Action::AddHour, QStringLiteral("Add 1 Hour"), QKeySequence(QStringLiteral("Ctrl+=")), 0, timed});
-    items.push_back({Action::Stop, QStringLiteral("Stop"), QKeySequence(QStringLiteral("Ctrl+.")), 0,
+    items.push_back({Action::AddHour, SessionCommandsTr::tr("Add 1 Hour"),
+                     QKeySequence(QStringLiteral("Ctrl+=")), 0, timed});
+    items.push_back({Action::Stop, SessionCommandsTr::tr("Stop"), QKeySequence(QStringLiteral("Ctrl+.")), 0,
                      controller.isActive()});
     items.push_back({Action::Separator, {}, {}});
     items.push_back({Action::KeepScreenOn,
-                     QStringLiteral("Keep Screen On"),
+                     SessionCommandsTr::tr("Keep Screen On"),
                      {},
                      0,
                      true,
                      true,
                      controller.keepScreenOn()});
     items.push_back(
-        {Action::HeatGuard, QStringLiteral("Heat Guard"), {}, 0, true, true, controller.heatGuard()});
+        {Action::HeatGuard, SessionCommandsTr::tr("Heat Guard"), {}, 0, true, true, controller.heatGuard()});
     return items;
 }
 

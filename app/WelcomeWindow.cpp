@@ -9,6 +9,7 @@
 #include "Theme.h"
 #include "Typography.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,10 +25,15 @@ QLabel* secondaryText(const QString& text, QWidget* parent) {
     return label;
 }
 
-// The window's texts, in one place.
-const char* const windowTitle = "Welcome to Glowmere";
-const char* const subtitle = "Keeps your computer awake, and backs off before it overheats.";
-const char* const getStartedTitle = "Get Started";
+// The window's texts, in one place; translated where they are shown.
+const char* const windowTitle = QT_TRANSLATE_NOOP("WelcomeWindow", "Welcome to Glowmere");
+const char* const subtitle =
+    QT_TRANSLATE_NOOP("WelcomeWindow", "Keeps your computer awake, and backs off before it overheats.");
+const char* const getStartedTitle = QT_TRANSLATE_NOOP("WelcomeWindow", "Get Started");
+
+class WelcomeTr {
+    Q_DECLARE_TR_FUNCTIONS(WelcomeWindow)
+};
 
 struct Point {
     const char* symbol;
@@ -37,14 +43,20 @@ struct Point {
 };
 
 const Point points[] = {
-    {"flame.fill", ColorRole::Orange, "Start from the window or the tray",
-     "Choose how long to keep your computer awake: an hour, a night, or until you stop it. The flame in your "
-     "tray shows when it's on."},
-    {"thermometer.sun.fill", ColorRole::Red, "Heat guard watches the temperature",
-     "If your computer runs hot, Glowmere lets the screen sleep first. If it gets critically hot, it lets the "
-     "computer sleep so it can cool down, then picks up again."},
-    {"laptopcomputer", ColorRole::Blue, "Keep the lid open",
-     "On battery, closing the lid usually puts a laptop to sleep. No app can safely prevent that."},
+    {"flame.fill", ColorRole::Orange, QT_TRANSLATE_NOOP("WelcomeWindow", "Start from the window or the tray"),
+     QT_TRANSLATE_NOOP("WelcomeWindow",
+                       "Choose how long to keep your computer awake: an hour, a night, or until you stop it. "
+                       "The flame in your tray shows when it's on.")},
+    {"thermometer.sun.fill", ColorRole::Red,
+     QT_TRANSLATE_NOOP("WelcomeWindow", "Heat guard watches the temperature"),
+     QT_TRANSLATE_NOOP(
+         "WelcomeWindow",
+         "If your computer runs hot, Glowmere lets the screen sleep first. If it gets critically "
+         "hot, it lets the computer sleep so it can cool down, then picks up again.")},
+    {"laptopcomputer", ColorRole::Blue, QT_TRANSLATE_NOOP("WelcomeWindow", "Keep the lid open"),
+     QT_TRANSLATE_NOOP(
+         "WelcomeWindow",
+         "On battery, closing the lid usually puts a laptop to sleep. No app can safely prevent that.")},
 };
 
 QWidget* pointRow(const Point& point, QWidget* parent) {
@@ -60,10 +72,10 @@ QWidget* pointRow(const Point& point, QWidget* parent) {
     layout->addWidget(symbol, 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
     column->setSpacing(3);
-    auto* title = new QLabel(QString::fromUtf8(point.title), row);
+    auto* title = new QLabel(WelcomeTr::tr(point.title), row);
     title->setFont(Typography::font(TextStyle::Headline));
     column->addWidget(title);
-    column->addWidget(secondaryText(QString::fromUtf8(point.text), row));
+    column->addWidget(secondaryText(WelcomeTr::tr(point.text), row));
     layout->addLayout(column, 1);
     return row;
 }
@@ -73,7 +85,7 @@ QDialog* makeWindow(const std::function<void()>& onDone) {
     auto* window = new QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                             Qt::WindowCloseButtonHint);
     window->setObjectName(QStringLiteral("welcome"));
-    window->setWindowTitle(QString::fromUtf8(windowTitle));
+    window->setWindowTitle(WelcomeTr::tr(windowTitle));
     window->setWindowIcon(appIcon());
 
     auto* column = new QVBoxLayout(window);
@@ -93,11 +105,10 @@ QDialog* makeWindow(const std::function<void()>& onDone) {
     header->addWidget(icon, 0, Qt::AlignVCenter);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    auto* title = new QLabel(QString::fromUtf8(windowTitle), window);
+    auto* title = new QLabel(WelcomeTr::tr(windowTitle), window);
     title->setFont(Typography::font(TextStyle::Title2, QFont::DemiBold));
     titles->addWidget(title);
-    titles->addWidget(
-        secondaryText(QString::fromUtf8(subtitle), window));
+    titles->addWidget(secondaryText(WelcomeTr::tr(subtitle), window));
     header->addLayout(titles, 1);
     column->addLayout(header);
 
@@ -109,7 +120,7 @@ QDialog* makeWindow(const std::function<void()>& onDone) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* getStarted = new PillButton(QString::fromUtf8(getStartedTitle), QString(), true, 88, window);
+    auto* getStarted = new PillButton(WelcomeTr::tr(getStartedTitle), QString(), true, 88, window);
     getStarted->setDefault(true);
     QObject::connect(getStarted, &QPushButton::clicked, window, onDone);
     buttons->addWidget(getStarted);

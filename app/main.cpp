@@ -3,6 +3,7 @@
 #include "GlowmereApp.h"
 #include "RunVerb.h"
 #include "SingleInstance.h"
+#include "Translations.h"
 #include "UnixSignals.h"
 #include "VerbClient.h"
 
@@ -37,12 +38,14 @@ int serve(int argc, char** argv, const CommandLine::Launch& launch, SingleInstan
     // "-platform" rather than QT_QPA_PLATFORM, so that programs started from here are not told.
     const QByteArray platforms = displayPlatforms().toLocal8Bit();
     std::vector<char*> arguments(argv, argv + argc);
-    arguments.insert(arguments.begin() + 1, {const_cast<char*>("-platform"), const_cast<char*>(platforms.data())});
+    arguments.insert(arguments.begin() + 1,
+                     {const_cast<char*>("-platform"), const_cast<char*>(platforms.data())});
     int count = int(arguments.size());
     arguments.push_back(nullptr); // argv[argc], as the C runtime gives it
     QApplication app(count, arguments.data());
     QApplication::setDesktopFileName(QStringLiteral("org.glowmere.Glowmere"));
     QApplication::setQuitOnLastWindowClosed(false);
+    Translations::install(app);
 
     GlowmereApp glowmere;
     glowmere.launch(launch.quiet());
@@ -66,6 +69,7 @@ int serve(int argc, char** argv, const CommandLine::Launch& launch, SingleInstan
 int main(int argc, char** argv) {
     auto core = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Glowmere"));
+    Translations::install(*core);
 
     const CommandLine::Invocation invocation = CommandLine::parse(core->arguments().mid(1));
     if (const auto* verb = std::get_if<CommandLine::Verb>(&invocation))

@@ -2,7 +2,13 @@
 
 #include "SettingsStore.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+class GlobalShortcutTr {
+    Q_DECLARE_TR_FUNCTIONS(GlobalShortcut)
+};
 
 struct ShortcutRow {
     GlobalShortcut shortcut;
@@ -40,7 +46,8 @@ std::optional<GlobalShortcut> globalShortcutFromRaw(const QString& raw) {
 
 QString label(GlobalShortcut shortcut) {
     const std::optional<KeyCombination> combination = row(shortcut).combination;
-    return combination ? label(*combination) : QStringLiteral("None");
+    //: No keyboard shortcut
+    return combination ? label(*combination) : GlobalShortcutTr::tr("None");
 }
 
 GlobalShortcut currentGlobalShortcut(const SettingsStore& settings) {

@@ -33,8 +33,12 @@ QDateTime hoursAfter(const QDateTime& base, double hours) {
 // Above this many hours the end date would leave QDateTime's range; such sessions simply never end.
 constexpr double maxSessionHours = 24.0 * 365 * 1000;
 
+// " (43°C)" after what the heat guard saw, when the battery's temperature is known.
 QString tempSuffix(const PowerReading& reading) {
-    return reading.batteryTempC ? QStringLiteral(" (%1°C)").arg(Format::fixed(*reading.batteryTempC, 0)) : QString();
+    //: After "Glowmere is letting the screen rest" or "Your computer got too hot": the battery's temperature
+    return reading.batteryTempC
+               ? AwakeController::tr(" (%1)").arg(Temperature::text(*reading.batteryTempC, 0))
+               : QString();
 }
 
 QString rawValue(SessionWatch::Kind kind) {
@@ -118,6 +122,10 @@ AwakeController& AwakeController::shared() {
     return *sharedController;
 }
 
+QString AwakeController::assertionName() {
+    return AwakeController::tr("Glowmere is keeping your computer awake");
+}
+
 void AwakeController::setShared(AwakeController* controller) {
     sharedController = controller;
 }
@@ -125,13 +133,18 @@ void AwakeController::setShared(AwakeController* controller) {
 void AwakeController::loadSettings() {
     m_keepScreenOn = m_settings.boolValue(SettingsKeys::keepScreenOn);
     m_heatGuard = m_settings.boolValue(SettingsKeys::heatGuard);
-    m_sensitivity = heatSensitivityFromRaw(m_settings.textValue(SettingsKeys::heatSensitivity).value_or(QString()))
-                        .value_or(HeatSensitivity::Balanced);
+    m_sensitivity =
+        heatSensitivityFromRaw(m_settings.textValue(SettingsKeys::heatSensitivity).value_or(QString()))
+            .value_or(HeatSensitivity::Balanced);
     m_defaultHours = m_settings.doubleValue(SettingsKeys::defaultHours);
     m_batteryFloor = static_cast<int>(std::clamp<qint64>(m_settings.intValue(SettingsKeys::batteryFloor),
-                                                         std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+                                                         std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
     m_keepAwakeApps = appNamesFrom(m_settings.textValue(SettingsKeys::keepAwakeApps).value_or(QString()));
     m_keepAwakeFullScreen = m_settings.boolValue(SettingsKeys::keepAwakeFullScreen);
+    m_temperatureUnit =
+        Temperature::unitFromRaw(m_settings.textValue(SettingsKeys::temperatureUnit).value_or(QString()))
+            .value_or(Temperature::Unit::System);
 }
 
 void AwakeController::resumeStoredSession() {
@@ -204,6 +217,11 @@ void AwakeController::setSensitivity(HeatSensitivity sensitivity) {
     m_settings.setValue(SettingsKeys::heatSensitivity, rawValue(sensitivity));
     assign(this, m_sensitivity, sensitivity, &AwakeController::sensitivityChanged);
     tick();
+}
+
+void AwakeController::setTemperatureUnit(Temperature::Unit unit) {
+    m_settings.setValue(SettingsKeys::temperatureUnit, Temperature::rawValue(unit));
+    assign(this, m_temperatureUnit, unit, &AwakeController::temperatureUnitChanged);
 }
 
 void AwakeController::setDefaultHours(double hours) {
@@ -410,7 +428,8 @@ void AwakeController::begin(const std::optional<QDateTime>& until, const QDateTi
         m_settings.remove(SettingsKeys::endDate);
 
     const QString verb = resumed ? QStringLiteral("resumed ") : QStringLiteral("started ");
-    m_ports.record.event(verb + (until ? QStringLiteral("until ") + shortTime(*until) : QStringLiteral("indefinitely")));
+    m_ports.record.event(
+        verb + (until ? QStringLiteral("until ") + shortTime(*until) : QStringLiteral("indefinitely")));
     if (watching)
         setWatching(*watching);
     tick();
@@ -456,19 +475,23 @@ void AwakeController::tick() {
     assign(this, m_reading, m_ports.power.read(), &AwakeController::readingChanged);
 
     if (m_isActive && m_endDate && *m_endDate <= now()) {
-        const QString length = m_startDate ? Format::duration(secondsBetween(*m_startDate, *m_endDate)) : QString();
+        const QString length =
+            m_startDate ? Format::duration(secondsBetween(*m_startDate, *m_endDate)) : QString();
         stop(QStringLiteral("timeUp"));
-        m_notifier.post(QStringLiteral("Your computer can sleep again"),
-                        QStringLiteral("Glowmere's %1 session has ended.").arg(length));
+        m_notifier.post(AwakeController::tr("Your computer can sleep again"),
+                        //: %1 is how long the session lasted: "Glowmere's 2h session has ended."
+                        AwakeController::tr("Glowmere's %1 session has ended.").arg(length));
         return;
     }
 
     if (m_isActive && atBatteryFloor()) {
         const int percent = *m_reading.batteryPercent;
         stop(QStringLiteral("low battery"));
-        m_notifier.post(QStringLiteral("Battery low, so Glowmere stopped"),
-                        QStringLiteral("Your battery reached %1%. Glowmere let your computer sleep normally to save power.")
-                            .arg(percent));
+        m_notifier.post(
+            AwakeController::tr("Battery low, so Glowmere stopped"),
+            AwakeController::tr(
+                "Your battery reached %1%. Glowmere let your computer sleep normally to save power.")
+                .arg(percent));
         return;
     }
 
@@ -502,18 +525,22 @@ void AwakeController::updateHeatBackoff() {
     m_ports.record.event(QStringLiteral("heat guard: %1 -> %2").arg(rawValue(previous), rawValue(next)));
     switch (next) {
     case HeatBackoff::Screen:
-        m_notifier.post(QStringLiteral("Your computer is running warm"),
-                        QStringLiteral("Glowmere is letting the screen rest%1. Your computer stays awake.")
-                            .arg(tempSuffix(m_reading)));
+        m_notifier.post(
+            AwakeController::tr("Your computer is running warm"),
+            AwakeController::tr("Glowmere is letting the screen rest%1. Your computer stays awake.")
+                .arg(tempSuffix(m_reading)));
         break;
     case HeatBackoff::All:
-        m_notifier.post(QStringLiteral("Letting your computer cool down"),
-                        QStringLiteral("Your computer got too hot%1. Glowmere let it sleep and will pick up again once it cools.")
-                            .arg(tempSuffix(m_reading)));
+        m_notifier.post(
+            AwakeController::tr("Letting your computer cool down"),
+            AwakeController::tr(
+                "Your computer got too hot%1. Glowmere let it sleep and will pick up again once it cools.")
+                .arg(tempSuffix(m_reading)));
         break;
     case HeatBackoff::None:
-        m_notifier.post(QStringLiteral("Back to normal"),
-                        QStringLiteral("Your computer has cooled down. Glowmere is keeping it awake again."));
+        m_notifier.post(
+            AwakeController::tr("Back to normal"),
+            AwakeController::tr("Your computer has cooled down. Glowmere is keeping it awake again."));
         break;
     }
 }
@@ -540,9 +567,10 @@ void AwakeController::apply() {
     m_ports.record.publishStatus(*this);
 }
 
-void AwakeController::hold(std::optional<PowerAssertions::Id>& slot, PowerAssertions::Kind kind, bool wanted) {
+void AwakeController::hold(std::optional<PowerAssertions::Id>& slot, PowerAssertions::Kind kind,
+                           bool wanted) {
     if (wanted && !slot) {
-        slot = m_ports.assertions.create(kind, assertionName);
+        slot = m_ports.assertions.create(kind, assertionName());
     } else if (!wanted && slot) {
         m_ports.assertions.release(*slot);
         slot.reset();
@@ -567,7 +595,8 @@ QString AwakeController::statusLine() const {
     if (m_isActive) {
         const std::optional<double> left = remaining();
         parts << QStringLiteral("Awake (%1)")
-                     .arg(left ? Format::duration(*left) + QStringLiteral(" left") : QStringLiteral("indefinitely"));
+                     .arg(left ? Format::plainDuration(*left) + QStringLiteral(" left")
+                               : QStringLiteral("indefinitely"));
         if (m_level == AwakeLevel::Cooling)
             parts << QStringLiteral("released everything to cool down");
         else if (m_level == AwakeLevel::SystemOnly)
@@ -600,11 +629,15 @@ QString AwakeController::menuBarTime() const {
 
 QString AwakeController::menuBarSymbol() const {
     switch (m_level) {
-    case AwakeLevel::ScreenAndSystem: return QStringLiteral("flame.fill");
+    case AwakeLevel::ScreenAndSystem:
+        return QStringLiteral("flame.fill");
     case AwakeLevel::SystemOnly:
-        return m_heatBackoff != HeatBackoff::None ? QStringLiteral("thermometer.sun") : QStringLiteral("flame");
-    case AwakeLevel::Cooling: return QStringLiteral("snowflake");
-    case AwakeLevel::Off: return QStringLiteral("moon.zzz");
+        return m_heatBackoff != HeatBackoff::None ? QStringLiteral("thermometer.sun")
+                                                  : QStringLiteral("flame");
+    case AwakeLevel::Cooling:
+        return QStringLiteral("snowflake");
+    case AwakeLevel::Off:
+        return QStringLiteral("moon.zzz");
     }
     return QStringLiteral("moon.zzz");
 }

@@ -4,6 +4,7 @@
 #include "Ports.h"
 #include "PowerReading.h"
 #include "SessionWatch.h"
+#include "Temperature.h"
 #include "ValueTypes.h"
 
 #include <QDateTime>
@@ -23,7 +24,8 @@ class AwakeController : public QObject {
     Q_OBJECT
 
 public:
-    static inline const QString assertionName = QStringLiteral("Glowmere is keeping your computer awake");
+    // The reason the desktop's inhibitors are given, which desktops list beside the apps keeping it awake.
+    static QString assertionName();
 
     AwakeController(SettingsStore& settings, EnginePorts ports, QObject* parent = nullptr);
     ~AwakeController() override;
@@ -53,6 +55,9 @@ public:
     // starts a session when none runs, and the session ends when no window is full screen.
     bool keepAwakeFullScreen() const { return m_keepAwakeFullScreen; }
     void setKeepAwakeFullScreen(bool on);
+    // The unit temperatures are shown in; the program keeps Temperature::shownUnit() in step.
+    Temperature::Unit temperatureUnit() const { return m_temperatureUnit; }
+    void setTemperatureUnit(Temperature::Unit unit);
 
     // Session state.
     bool isActive() const { return m_isActive; }
@@ -96,6 +101,7 @@ signals:
     void batteryFloorChanged();
     void keepAwakeAppsChanged();
     void keepAwakeFullScreenChanged();
+    void temperatureUnitChanged();
     void isActiveChanged();
     void startDateChanged();
     void endDateChanged();
@@ -144,6 +150,7 @@ private:
     int m_batteryFloor = 20;
     QStringList m_keepAwakeApps;
     bool m_keepAwakeFullScreen = false;
+    Temperature::Unit m_temperatureUnit = Temperature::Unit::System;
 
     bool m_isActive = false;
     std::optional<QDateTime> m_startDate;

@@ -1,10 +1,11 @@
 #include "Format.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -17,9 +18,12 @@ bool fitsInt64(double value) {
     return std::isfinite(value) && std::fabs(value) < limit;
 }
 
-} // namespace
+class FormatTr {
+    Q_DECLARE_TR_FUNCTIONS(Format)
+};
 
-QString Format::duration(double seconds) {
+// Hours and minutes, each pattern passed through `word` first.
+template <typename Word> QString spelled(double seconds, Word word) {
     const double minutesExact = seconds / 60.0;
     if (!fitsInt64(minutesExact))
         return unknownDuration;
@@ -27,9 +31,23 @@ QString Format::duration(double seconds) {
     if (minutes > 59) {
         const std::int64_t hours = minutes / 60;
         const std::int64_t rest = minutes % 60;
-        return rest != 0 ? QStringLiteral("%1h %2m").arg(hours).arg(rest) : QStringLiteral("%1h").arg(hours);
+        //: Hours and minutes, short: "7h 59m"
+        return rest != 0 ? word(QT_TRANSLATE_NOOP("Format", "%1h %2m")).arg(hours).arg(rest)
+                         //: Whole hours, short: "8h"
+                         : word(QT_TRANSLATE_NOOP("Format", "%1h")).arg(hours);
     }
-    return QStringLiteral("%1m").arg(minutes);
+    //: Minutes, short: "45m"
+    return word(QT_TRANSLATE_NOOP("Format", "%1m")).arg(minutes);
+}
+
+} // namespace
+
+QString Format::plainDuration(double seconds) {
+    return spelled(seconds, [](const char* text) { return QString::fromLatin1(text); });
+}
+
+QString Format::duration(double seconds) {
+    return spelled(seconds, [](const char* text) { return FormatTr::tr(text); });
 }
 
 QString Format::total(double seconds) {
@@ -37,9 +55,10 @@ QString Format::total(double seconds) {
     if (!fitsInt64(hours))
         return unknownDuration;
     if (hours >= 100)
-        return QLocale().toString(static_cast<qlonglong>(hours)) + QStringLiteral(" h");
+        //: A total of whole hours: "1,234 h"
+        return FormatTr::tr("%1 h").arg(QLocale().toString(static_cast<qlonglong>(hours)));
     if (hours >= 10)
-        return fixed(hours, 0) + QStringLiteral(" h");
+        return FormatTr::tr("%1 h").arg(number(hours, 0, QLocale()));
     return duration(seconds);
 }
 
@@ -47,4 +66,20 @@ QString Format::fixed(double value, int decimals) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     return QString::fromLatin1(buffer);
+}
+
+QString Format::number(double value, int decimals, const QLocale& locale) {
+    QString text = fixed(value, decimals);
+    QString shown;
+    for (QChar c : text) {
+        if (c.isDigit())
+            shown += locale.toString(c.digitValue());
+        else if (c == u'.')
+            shown += locale.decimalPoint();
+        else if (c == u'-')
+            shown += locale.negativeSign();
+        else
+            shown += c;
+    }
+    return shown;
 }

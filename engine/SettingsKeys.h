@@ -17,6 +17,8 @@ inline const QString endDate = QStringLiteral("endDate");
 inline const QString keepAwakeApps = QStringLiteral("keepAwakeApps");
 // Whether a full-screen active window keeps the computer awake.
 inline const QString keepAwakeFullScreen = QStringLiteral("keepAwakeFullScreen");
+// How temperatures are shown: "system", "celsius" or "fahrenheit".
+inline const QString temperatureUnit = QStringLiteral("temperatureUnit");
 // What a running session waits for, so that a restart follows it again.
 inline const QString watchKind = QStringLiteral("watchKind");
 inline const QString watchPid = QStringLiteral("watchPid");

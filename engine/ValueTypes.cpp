@@ -1,6 +1,12 @@
 #include "ValueTypes.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+class ValueTypesTr {
+    Q_DECLARE_TR_FUNCTIONS(ValueTypes)
+};
 
 template <typename Enum, std::size_t N>
 std::optional<Enum> fromRaw(const QString& raw, const std::array<Enum, N>& cases) {
@@ -15,10 +21,14 @@ std::optional<Enum> fromRaw(const QString& raw, const std::array<Enum, N>& cases
 
 QString rawValue(AwakeLevel level) {
     switch (level) {
-    case AwakeLevel::Off: return QStringLiteral("off");
-    case AwakeLevel::ScreenAndSystem: return QStringLiteral("screenAndSystem");
-    case AwakeLevel::SystemOnly: return QStringLiteral("systemOnly");
-    case AwakeLevel::Cooling: return QStringLiteral("cooling");
+    case AwakeLevel::Off:
+        return QStringLiteral("off");
+    case AwakeLevel::ScreenAndSystem:
+        return QStringLiteral("screenAndSystem");
+    case AwakeLevel::SystemOnly:
+        return QStringLiteral("systemOnly");
+    case AwakeLevel::Cooling:
+        return QStringLiteral("cooling");
     }
     return {};
 }
@@ -30,9 +40,12 @@ std::optional<AwakeLevel> awakeLevelFromRaw(const QString& raw) {
 
 QString rawValue(HeatBackoff backoff) {
     switch (backoff) {
-    case HeatBackoff::None: return QStringLiteral("none");
-    case HeatBackoff::Screen: return QStringLiteral("screen");
-    case HeatBackoff::All: return QStringLiteral("all");
+    case HeatBackoff::None:
+        return QStringLiteral("none");
+    case HeatBackoff::Screen:
+        return QStringLiteral("screen");
+    case HeatBackoff::All:
+        return QStringLiteral("all");
     }
     return {};
 }
@@ -43,9 +56,12 @@ std::optional<HeatBackoff> heatBackoffFromRaw(const QString& raw) {
 
 QString rawValue(HeatSensitivity sensitivity) {
     switch (sensitivity) {
-    case HeatSensitivity::Relaxed: return QStringLiteral("relaxed");
-    case HeatSensitivity::Balanced: return QStringLiteral("balanced");
-    case HeatSensitivity::Cautious: return QStringLiteral("cautious");
+    case HeatSensitivity::Relaxed:
+        return QStringLiteral("relaxed");
+    case HeatSensitivity::Balanced:
+        return QStringLiteral("balanced");
+    case HeatSensitivity::Cautious:
+        return QStringLiteral("cautious");
     }
     return {};
 }
@@ -56,9 +72,12 @@ std::optional<HeatSensitivity> heatSensitivityFromRaw(const QString& raw) {
 
 QString label(HeatSensitivity sensitivity) {
     switch (sensitivity) {
-    case HeatSensitivity::Relaxed: return QStringLiteral("Relaxed");
-    case HeatSensitivity::Balanced: return QStringLiteral("Balanced");
-    case HeatSensitivity::Cautious: return QStringLiteral("Cautious");
+    case HeatSensitivity::Relaxed:
+        return ValueTypesTr::tr("Relaxed");
+    case HeatSensitivity::Balanced:
+        return ValueTypesTr::tr("Balanced");
+    case HeatSensitivity::Cautious:
+        return ValueTypesTr::tr("Cautious");
     }
     return {};
 }
@@ -70,12 +89,18 @@ HeatThresholds thresholds(HeatSensitivity sensitivity) {
 
 double rawValue(DurationOption option) {
     switch (option) {
-    case DurationOption::One: return 1;
-    case DurationOption::Two: return 2;
-    case DurationOption::Four: return 4;
-    case DurationOption::Eight: return 8;
-    case DurationOption::Twelve: return 12;
-    case DurationOption::Forever: return 0;
+    case DurationOption::One:
+        return 1;
+    case DurationOption::Two:
+        return 2;
+    case DurationOption::Four:
+        return 4;
+    case DurationOption::Eight:
+        return 8;
+    case DurationOption::Twelve:
+        return 12;
+    case DurationOption::Forever:
+        return 0;
     }
     return 0;
 }
@@ -91,13 +116,12 @@ std::optional<DurationOption> durationOptionFromRaw(double hours) {
 QString shortLabel(DurationOption option) {
     if (option == DurationOption::Forever)
         return QStringLiteral("∞");
-    return QStringLiteral("%1h").arg(static_cast<int>(rawValue(option)));
+    //: A duration chip, short: "8h"
+    return ValueTypesTr::tr("%1h").arg(static_cast<int>(rawValue(option)));
 }
 
 QString longLabel(DurationOption option) {
-    switch (option) {
-    case DurationOption::One: return QStringLiteral("1 hour");
-    case DurationOption::Forever: return QStringLiteral("Until I stop it");
-    default: return QStringLiteral("%1 hours").arg(static_cast<int>(rawValue(option)));
-    }
+    if (option == DurationOption::Forever)
+        return ValueTypesTr::tr("Until I stop it");
+    return ValueTypesTr::tr("%n hour(s)", nullptr, static_cast<int>(rawValue(option)));
 }

@@ -2,6 +2,7 @@
 #include "LaunchPlan.h"
 #include "MenuBarLabel.h"
 #include "SessionCommands.h"
+#include "SessionState.h"
 #include "SettingsRules.h"
 #include "ShellFixture.h"
 
@@ -26,13 +27,17 @@ TEST_P(MenuBarLabelTest, FollowsTheController) {
     EXPECT_EQ(menuBarLabel(f.controller, GetParam().showTime), GetParam().expected);
 }
 
-TEST(TrayToolTip, SaysWhatASessionWaitsFor) {
+TEST(TrayToolTip, SaysTheStateTheEndOrWhatASessionWaitsForAndTheReadings) {
     ShellFixture f;
+    EXPECT_EQ(trayToolTip(f.controller), "Off");
     f.controller.start(2);
-    EXPECT_EQ(trayToolTip(f.controller), f.controller.statusLine());
+    EXPECT_EQ(trayToolTip(f.controller), "Awake\n2h left · Until " + shortTimeOfDay(*f.controller.endDate()));
     f.processes.launch(4242, "make");
     f.controller.keepAwakeWhile(4242);
-    EXPECT_EQ(trayToolTip(f.controller), f.controller.statusLine() + "\nWhile make runs");
+    EXPECT_EQ(trayToolTip(f.controller), "Awake\nWhile make runs");
+    f.power.reading = PowerReading{75, true, true, std::nullopt, 31.25, ThermalState::Nominal};
+    f.controller.tick();
+    EXPECT_EQ(trayToolTip(f.controller), "Awake\nWhile make runs\nCharging: 75% · 31.2°C");
 }
 
 INSTANTIATE_TEST_SUITE_P(

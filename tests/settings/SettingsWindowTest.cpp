@@ -216,10 +216,10 @@ TEST(SettingsWindow, TheGeneralFooterSaysWhyAControlIsOff) {
         QStringList paragraphs;
     };
     const Case cases[] = {
-        {true, true, {SettingsText::generalFooter}},
-        {false, true, {SettingsText::generalFooter, noGlobalKeyFooter()}},
-        {true, false, {SettingsText::generalFooter, noFullScreenFooter()}},
-        {false, false, {SettingsText::generalFooter, noGlobalKeyFooter(), noFullScreenFooter()}},
+        {true, true, {SettingsText::generalFooter()}},
+        {false, true, {SettingsText::generalFooter(), noGlobalKeyFooter()}},
+        {true, false, {SettingsText::generalFooter(), noFullScreenFooter()}},
+        {false, false, {SettingsText::generalFooter(), noGlobalKeyFooter(), noFullScreenFooter()}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.canHoldShortcut << c.reportsFullScreen);

@@ -1,4 +1,7 @@
+#include "Temperature.h"
+#include "Translations.h"
 #include <QCoreApplication>
+
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -11,6 +14,9 @@ int main(int argc, char** argv) {
     tzset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QCoreApplication app(argc, argv);
+    // English texts, with the plural forms of its catalogue, and Celsius whatever the locale measures in.
+    Translations::install(app);
+    Temperature::setShownUnit(Temperature::Unit::Celsius);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,3 +1,6 @@
+#include "Temperature.h"
+#include "Translations.h"
+
 #include <QApplication>
 #include <QLocale>
 
@@ -14,6 +17,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
+    // English texts, with the plural forms of its catalogue, and Celsius whatever the locale measures in.
+    Translations::install(app);
+    Temperature::setShownUnit(Temperature::Unit::Celsius);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

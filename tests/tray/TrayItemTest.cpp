@@ -80,8 +80,7 @@ TEST(TrayItem, RegistersWithItsProperties) {
     const SniToolTip toolTip =
         qdbus_cast<SniToolTip>(f.bus.itemProperty(f.service(), "ToolTip").value<QDBusArgument>());
     EXPECT_EQ(toolTip.title, "Glowmere");
-    EXPECT_EQ(toolTip.text, f.controller.statusLine());
-    EXPECT_TRUE(toolTip.text.startsWith("Off"));
+    EXPECT_EQ(toolTip.text, "Off");
 }
 
 TEST(TrayItem, LabelFollowsARunningSession) {
@@ -99,7 +98,8 @@ TEST(TrayItem, LabelFollowsARunningSession) {
         << "the symbol follows the level";
     const SniToolTip toolTip =
         qdbus_cast<SniToolTip>(f.bus.itemProperty(f.service(), "ToolTip").value<QDBusArgument>());
-    EXPECT_TRUE(toolTip.text.startsWith("Awake (2h left)")) << toolTip.text.toStdString();
+    EXPECT_TRUE(toolTip.text.startsWith("Awake")) << toolTip.text.toStdString();
+    EXPECT_TRUE(toolTip.text.contains("2h left")) << toolTip.text.toStdString();
 
     f.clock.advance(61);
     item.refresh(); // what the minute timer does

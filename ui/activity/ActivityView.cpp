@@ -29,12 +29,12 @@ ActivityView::ActivityView(AwakeController& controller, History& history, QWidge
     auto* toolbar = new QWidget(this);
     auto* toolbarLayout = new QHBoxLayout(toolbar);
     toolbarLayout->setContentsMargins(24, 14, 24, 6);
-    auto* title = new QLabel(ActivityPresentation::Text::title, toolbar);
+    auto* title = new QLabel(ActivityPresentation::Text::title(), toolbar);
     title->setFont(Typography::font(TextStyle::Title2, QFont::Bold));
     QStringList labels;
     for (Period period : allPeriods)
         labels << label(period);
-    m_picker = new SegmentedPicker(ActivityPresentation::Text::period, labels, toolbar);
+    m_picker = new SegmentedPicker(ActivityPresentation::Text::period(), labels, toolbar);
     m_picker->setFixedWidth(260);
     m_picker->setSelected(static_cast<int>(m_period));
     connect(m_picker, &SegmentedPicker::picked, this, [this](int index) { setPeriod(allPeriods[index]); });
@@ -54,10 +54,11 @@ ActivityView::ActivityView(AwakeController& controller, History& history, QWidge
     auto* savesLayout = new QVBoxLayout(m_saves);
     savesLayout->setContentsMargins(0, 0, 0, 0);
     savesLayout->setSpacing(10);
-    column->addWidget(section(ActivityPresentation::Text::savesTitle, ActivityPresentation::Text::savesCaption, m_saves));
+    column->addWidget(section(ActivityPresentation::Text::savesTitle(),
+                              ActivityPresentation::Text::savesCaption(), m_saves));
     m_temperature = new TemperatureCard(temperatureHours(m_period), controller, history, inner);
     column->addWidget(m_temperature);
-    column->addWidget(section(ActivityPresentation::Text::sessionsTitle, {}, buildSessions()));
+    column->addWidget(section(ActivityPresentation::Text::sessionsTitle(), {}, buildSessions()));
     column->addStretch(1);
     keepBlockHeights(column);
 
@@ -125,16 +126,16 @@ QWidget* ActivityView::buildSessions() {
             label->setFixedWidth(width);
         headingLayout->addWidget(label, width > 0 ? 0 : 1);
     };
-    headingLabel(ActivityPresentation::Text::startedColumn, 0);
-    headingLabel(ActivityPresentation::Text::lengthColumn, SessionTable::lengthWidth);
-    headingLabel(ActivityPresentation::Text::endedColumn, SessionTable::endedWidth);
+    headingLabel(ActivityPresentation::Text::startedColumn(), 0);
+    headingLabel(ActivityPresentation::Text::lengthColumn(), SessionTable::lengthWidth);
+    headingLabel(ActivityPresentation::Text::endedColumn(), SessionTable::endedWidth);
     tableLayout->addWidget(heading);
     tableLayout->addWidget(new Divider(0, table));
     m_noSessions = new QWidget(table);
     auto* emptyLayout = new QVBoxLayout(m_noSessions);
     emptyLayout->setContentsMargins(16, 16, 16, 16);
     auto* empty = new TintLabel(Typography::font(TextStyle::Body), ViewTint::Secondary, m_noSessions);
-    empty->setText(ActivityPresentation::Text::noSessions);
+    empty->setText(ActivityPresentation::Text::noSessions());
     emptyLayout->addWidget(empty);
     tableLayout->addWidget(m_noSessions);
     m_table = new SessionTable(table);
@@ -180,10 +181,10 @@ void ActivityView::showSaves(const QList<History::Save>& saves) {
                                       Typography::pixelSize(TextStyle::Title2), {30, 30}, content));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        auto* title = new QLabel(ActivityPresentation::Text::noSavesTitle, content);
+        auto* title = new QLabel(ActivityPresentation::Text::noSavesTitle(), content);
         title->setFont(Typography::font(TextStyle::Headline));
         auto* text = new TintLabel(Typography::font(TextStyle::Body), ViewTint::Secondary, content);
-        text->setText(ActivityPresentation::Text::noSavesText);
+        text->setText(ActivityPresentation::Text::noSavesText());
         text->setWordWrap(true);
         texts->addWidget(title);
         texts->addWidget(text);

@@ -95,8 +95,9 @@ QVariant SessionTableModel::data(const QModelIndex& index, int role) const {
 QVariant SessionTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const QStringList titles{ActivityPresentation::Text::startedColumn,
-                                    ActivityPresentation::Text::lengthColumn, ActivityPresentation::Text::endedColumn};
+    static const QStringList titles{ActivityPresentation::Text::startedColumn(),
+                                    ActivityPresentation::Text::lengthColumn(),
+                                    ActivityPresentation::Text::endedColumn()};
     return titles.value(section);
 }
 
@@ -104,7 +105,7 @@ SessionTable::SessionTable(QWidget* parent)
     : QTableView(parent) {
     setModel(&m_model);
     setItemDelegate(new SessionCellDelegate(this));
-    setAccessibleName(QStringLiteral("Sessions"));
+    setAccessibleName(tr("Sessions"));
     setFrameShape(QFrame::NoFrame);
     setShowGrid(false);
     setSelectionMode(QAbstractItemView::NoSelection);

@@ -56,8 +56,8 @@ QWidget* legend(QWidget* parent) {
                         Qt::AlignVCenter);
         row->addLayout(pair);
     };
-    item(ColorRole::Orange, 1.0, TemperatureChart::Text::temperatureKey);
-    item(ColorRole::Orange, 0.3, TemperatureChart::Text::keptAwakeKey);
+    item(ColorRole::Orange, 1.0, TemperatureChart::Text::temperatureKey());
+    item(ColorRole::Orange, 0.3, TemperatureChart::Text::keptAwakeKey());
     row->addStretch(1);
     return legend;
 }
@@ -75,9 +75,9 @@ QWidget* emptyState(QWidget* parent) {
                                       SymbolBadge::Backdrop::None, empty),
                       0, Qt::AlignHCenter);
     auto* title =
-        new StyledLabel(TemperatureChart::Text::emptyTitle,
+        new StyledLabel(TemperatureChart::Text::emptyTitle(),
                         Typography::font(TextStyle::Title3, QFont::Bold), ColorRole::PrimaryText, empty);
-    auto* description = new StyledLabel(TemperatureChart::Text::emptyText, TextStyle::Callout,
+    auto* description = new StyledLabel(TemperatureChart::Text::emptyText(), TextStyle::Callout,
                                         ColorRole::SecondaryText, empty);
     description->setWordWrap(true);
     for (QLabel* label : {static_cast<QLabel*>(title), static_cast<QLabel*>(description)}) {
@@ -97,7 +97,7 @@ TemperatureCard::TemperatureCard(double hours, AwakeController& controller, Hist
     , m_history(history) {
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
-    header->addWidget(new StyledLabel(TemperatureChart::Text::title, TextStyle::Headline,
+    header->addWidget(new StyledLabel(TemperatureChart::Text::title(), TextStyle::Headline,
                                       ColorRole::PrimaryText, content()));
     header->addStretch(1);
     m_caption = new StyledLabel(TemperatureChart::windowCaption(hours), TextStyle::Body,

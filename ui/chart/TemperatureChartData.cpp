@@ -1,10 +1,19 @@
 #include "TemperatureChartData.h"
 
+#include "Temperature.h"
+
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+namespace {
+class ChartTr {
+    Q_DECLARE_TR_FUNCTIONS(TemperatureChart)
+};
+} // namespace
 
 namespace TemperatureChart {
 
@@ -62,7 +71,7 @@ double yMax(const QList<QPointF>& temperatures) {
 QList<Mark> temperatureMarks(double yMax) {
     QList<Mark> marks;
     for (double value = yMin; value <= yMax; value += yStep)
-        marks.append({value, QString::number(static_cast<int>(value)) + u'°'});
+        marks.append({value, Temperature::degrees(value, 0)});
     return marks;
 }
 
@@ -94,14 +103,16 @@ QList<Mark> timeMarks(qint64 windowStart, qint64 now, double hours, const QLocal
         const int step = markStep(hours / 24, {1, 2, 3, 7, 14, 28});
         for (QDate day = first.date(); day <= last.date(); day = day.addDays(1)) {
             if (day.toJulianDay() % step == 0)
-                add(day.startOfDay(), locale.toString(day, QStringLiteral("ddd d")));
+                //: The chart's day marks as a date format (ddd: the weekday's short name, d: the day): "Mon
+                //: 16"
+                add(day.startOfDay(), locale.toString(day, ChartTr::tr("ddd d")));
         }
     }
     return marks;
 }
 
 QString windowCaption(double hours) {
-    return QStringLiteral("Last %1 hours").arg(static_cast<qint64>(std::trunc(hours)));
+    return ChartTr::tr("Last %n hour(s)", nullptr, static_cast<int>(std::trunc(hours)));
 }
 
 double guardTemperature(HeatSensitivity sensitivity) {
@@ -109,7 +120,32 @@ double guardTemperature(HeatSensitivity sensitivity) {
 }
 
 QString guardAnnotation(HeatSensitivity sensitivity) {
-    return QStringLiteral("Heat guard %1°").arg(thresholds(sensitivity).screenRest);
+    //: The line across the chart at the temperature where the heat guard steps in
+    return ChartTr::tr("Heat guard %1").arg(Temperature::degrees(thresholds(sensitivity).screenRest, 0));
 }
 
 } // namespace TemperatureChart
+
+namespace TemperatureChart::Text {
+
+QString title() {
+    return ChartTr::tr("Battery temperature");
+}
+
+QString temperatureKey() {
+    return ChartTr::tr("Temperature");
+}
+
+QString keptAwakeKey() {
+    return ChartTr::tr("Kept awake");
+}
+
+QString emptyTitle() {
+    return ChartTr::tr("Collecting readings");
+}
+
+QString emptyText() {
+    return ChartTr::tr("Glowmere records your computer's temperature every few minutes. Check back soon.");
+}
+
+} // namespace TemperatureChart::Text

@@ -42,12 +42,11 @@ namespace TemperatureChart {
 
 // The card's fixed texts, in one place.
 namespace Text {
-inline const QString title = QStringLiteral("Battery temperature");
-inline const QString temperatureKey = QStringLiteral("Temperature");
-inline const QString keptAwakeKey = QStringLiteral("Kept awake");
-inline const QString emptyTitle = QStringLiteral("Collecting readings");
-inline const QString emptyText =
-    QStringLiteral("Glowmere records your computer's temperature every few minutes. Check back soon.");
+QString title();
+QString temperatureKey();
+QString keptAwakeKey();
+QString emptyTitle();
+QString emptyText();
 } // namespace Text
 
 inline constexpr double yMin = 20;
@@ -59,7 +58,7 @@ TemperatureChartData data(const History& history, double hours, const QDateTime&
 // The top of the temperature scale: the hottest reading plus 2 °C, at least 48 °C.
 double yMax(const QList<QPointF>& temperatures);
 
-// The temperature marks from 20 °C every 10 °C up to yMax, with their labels ("30°").
+// The temperature marks from 20 °C every 10 °C up to yMax, labelled in the shown unit ("30°", "86°").
 struct Mark {
     double value;
     QString label;

@@ -2,18 +2,29 @@
 
 #include "SaveText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+
+namespace {
+class SaveRowTr {
+    Q_DECLARE_TR_FUNCTIONS(SaveRowContent)
+};
+} // namespace
 
 SaveRowContent SaveRowContent::of(const History::Save& save, const QLocale& locale) {
     const bool cooledDown = save.severity == History::Save::Severity::CooledDown;
     return {
         cooledDown ? QStringLiteral("snowflake") : QStringLiteral("moon.haze"),
         Tint{cooledDown ? ColorRole::Cyan : ColorRole::Orange},
-        cooledDown ? QStringLiteral("Cooled your computer down")
-                   : QStringLiteral("Rested your screen to cool off"),
+        cooledDown ? SaveRowTr::tr("Cooled your computer down")
+                   : SaveRowTr::tr("Rested your screen to cool off"),
         SaveText::body(save),
         locale.toString(save.start.toLocalTime(), dateTimeFormat(locale)),
     };
+}
+
+QString SaveRowContent::latestCaption() {
+    return SaveRowTr::tr("Latest heat save");
 }
 
 QString SaveRowContent::dateTimeFormat(const QLocale& locale) {

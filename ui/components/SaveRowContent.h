@@ -19,7 +19,7 @@ struct SaveRowContent {
     static SaveRowContent of(const History::Save& save, const QLocale& locale = QLocale());
 
     // The line above the title of the overview's row.
-    static QString latestCaption() { return QStringLiteral("Latest heat save"); }
+    static QString latestCaption();
 
     // The locale's date and time with the full weekday, the abbreviated month and no year:
     // "dddd, MMM d, h:mm AP" in American English.

@@ -1,9 +1,15 @@
 #include "FlameGeometry.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+class FlameTr {
+    Q_DECLARE_TR_FUNCTIONS(FlameView)
+};
 
 QColor rgb(double r, double g, double b, double a = 1.0) {
     return QColor::fromRgbF(r, g, b, a);
@@ -38,13 +44,13 @@ FlameMood flameMood(AwakeLevel level) {
 QString flameAccessibleName(FlameMood mood) {
     switch (mood) {
     case FlameMood::Off:
-        return QStringLiteral("Glowmere is off");
+        return FlameTr::tr("Glowmere is off");
     case FlameMood::Lit:
-        return QStringLiteral("Glowmere is keeping your computer awake");
+        return FlameTr::tr("Glowmere is keeping your computer awake");
     case FlameMood::Resting:
-        return QStringLiteral("Glowmere is awake, screen may sleep");
+        return FlameTr::tr("Glowmere is awake, screen may sleep");
     case FlameMood::Cooling:
-        return QStringLiteral("Glowmere is letting your computer cool down");
+        return FlameTr::tr("Glowmere is letting your computer cool down");
     }
     return QString();
 }

@@ -2,23 +2,31 @@
 
 #include "Format.h"
 
+#include <QCoreApplication>
 #include <QEasingCurve>
 #include <QLocale>
 
 #include <cmath>
 
+namespace {
+class HudTr {
+    Q_DECLARE_TR_FUNCTIONS(ToggleHudRules)
+};
+} // namespace
+
 QString ToggleHudRules::title(bool on) {
-    return on ? QStringLiteral("Glowmere On") : QStringLiteral("Glowmere Off");
+    return on ? HudTr::tr("Glowmere On") : HudTr::tr("Glowmere Off");
 }
 
 QString ToggleHudRules::detail(bool active, const std::optional<QDateTime>& end, const QDateTime& now) {
     if (!active)
-        return QStringLiteral("Your computer sleeps normally");
+        return HudTr::tr("Your computer sleeps normally");
     if (!end)
-        return QStringLiteral("Until you stop it");
+        return HudTr::tr("Until you stop it");
     const double seconds = std::round(now.msecsTo(*end) / 1000.0);
-    return Format::duration(seconds) + QStringLiteral(" · until ") +
-           QLocale().toString(end->toLocalTime().time(), QLocale::ShortFormat);
+    //: %1 is a duration, %2 a time of day: "2h · until 3:45 PM"
+    return HudTr::tr("%1 · until %2")
+        .arg(Format::duration(seconds), QLocale().toString(end->toLocalTime().time(), QLocale::ShortFormat));
 }
 
 QPoint ToggleHudRules::topLeft(const QRect& available) {

@@ -48,7 +48,7 @@ HeroCard::HeroCard(AwakeController& controller, QWidget* parent)
     m_progressGap->setFixedHeight(2);
     m_progress = new ThinProgressBar(5, this);
     m_progress->setMaximumWidth(380);
-    m_progress->setAccessibleName(OverviewPresentation::Text::progressName);
+    m_progress->setAccessibleName(OverviewPresentation::Text::progressName());
     time->addWidget(m_bigLine);
     time->addWidget(m_detail);
     time->addWidget(m_progressGap);
@@ -89,11 +89,11 @@ QWidget* HeroCard::buildIdleControls() {
     QStringList labels;
     for (DurationOption option : allDurationOptions)
         labels << shortLabel(option);
-    m_duration = new SegmentedPicker(OverviewPresentation::Text::durationName, labels, idle);
+    m_duration = new SegmentedPicker(OverviewPresentation::Text::durationName(), labels, idle);
     m_duration->setFixedWidth(270);
     connect(m_duration, &SegmentedPicker::picked, this,
             [this](int index) { m_controller.setDefaultHours(rawValue(allDurationOptions[index])); });
-    auto* keepAwake = new PillButton(OverviewPresentation::Text::keepAwake, {}, true, 96, idle);
+    auto* keepAwake = new PillButton(OverviewPresentation::Text::keepAwake(), {}, true, 96, idle);
     const auto start = [this] { m_controller.start(m_controller.defaultHours()); };
     connect(keepAwake, &QAbstractButton::clicked, this, start);
     // Return is the default action while the idle controls show: a shortcut works only while the
@@ -111,11 +111,11 @@ QWidget* HeroCard::buildActiveControls() {
     auto* layout = new QHBoxLayout(active);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    auto* stop = new PillButton(OverviewPresentation::Text::stop, {}, false, 70, active);
+    auto* stop = new PillButton(OverviewPresentation::Text::stop(), {}, false, 70, active);
     connect(stop, &QAbstractButton::clicked, this, [this] { m_controller.stop(QStringLiteral("stopped")); });
-    m_extend = new PillButton(OverviewPresentation::Text::extend, QStringLiteral("plus"), false, 0, active);
+    m_extend = new PillButton(OverviewPresentation::Text::extend(), QStringLiteral("plus"), false, 0, active);
     connect(m_extend, &QAbstractButton::clicked, this, [this] { m_controller.extend(1); });
-    auto* restart = new PillButton(OverviewPresentation::Text::restartFor, {}, false, 0, active);
+    auto* restart = new PillButton(OverviewPresentation::Text::restartFor(), {}, false, 0, active);
     auto* menu = new QMenu(restart);
     for (DurationOption option : allDurationOptions)
         menu->addAction(longLabel(option), this, [this, option] { m_controller.start(rawValue(option)); });

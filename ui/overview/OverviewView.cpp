@@ -25,7 +25,7 @@ OverviewView::OverviewView(AwakeController& controller, History& history, QWidge
     , m_controller(controller)
     , m_history(history) {
     setObjectName(QStringLiteral("overview"));
-    setAccessibleName(OverviewPresentation::Text::paneName);
+    setAccessibleName(OverviewPresentation::Text::paneName());
     m_column = centredColumn(this, 920);
     m_column->setSpacing(18);
     QWidget* inner = m_column->parentWidget();
@@ -56,7 +56,7 @@ QWidget* OverviewView::buildReadingCards() {
     const PowerReading& reading = m_controller.reading();
     const HeatThresholds limits = thresholds(m_controller.sensitivity());
     m_batteryGauge = new ThinProgressBar(6);
-    m_batteryGauge->setAccessibleName(OverviewPresentation::Text::batteryGaugeName);
+    m_batteryGauge->setAccessibleName(OverviewPresentation::Text::batteryGaugeName());
     m_temperatureBar =
         new TemperatureBar(reading.batteryTempC, limits.resume, limits.screenRest, limits.sleep);
     m_thermalMeter = new ThermalMeter(std::clamp(static_cast<int>(reading.thermal), 0, 3));
@@ -85,7 +85,7 @@ QWidget* OverviewView::buildSummary() {
     auto* layout = new QVBoxLayout(summary);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    auto* heading = new QLabel(OverviewPresentation::Text::summaryTitle, summary);
+    auto* heading = new QLabel(OverviewPresentation::Text::summaryTitle(), summary);
     heading->setFont(Typography::font(TextStyle::Title3, QFont::DemiBold));
     layout->addWidget(heading);
     m_tileRow = new QHBoxLayout;
@@ -159,8 +159,8 @@ void OverviewView::refreshHistory() {
     auto* corner = new QWidget(m_latest);
     auto* cornerLayout = new QHBoxLayout(corner);
     cornerLayout->setContentsMargins(0, 18, 18, 0);
-    auto* link = new PlainButton(OverviewPresentation::Text::allActivity, {}, Typography::font(TextStyle::Callout),
-                                 ViewTint::Accent, corner);
+    auto* link = new PlainButton(OverviewPresentation::Text::allActivity(), {},
+                                 Typography::font(TextStyle::Callout), ViewTint::Accent, corner);
     connect(link, &QAbstractButton::clicked, this, &OverviewView::showActivity);
     cornerLayout->addWidget(link);
     grid->addWidget(corner, 0, 0, Qt::AlignTop | Qt::AlignRight);

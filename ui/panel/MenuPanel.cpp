@@ -176,8 +176,8 @@ QWidget* MenuPanel::buildHeader() {
     texts->addWidget(m_bigLine);
     texts->addWidget(m_detail);
     line->addLayout(texts, 1);
-    m_stop = new CircleButton(QStringLiteral("stop.fill"), stopName, header);
-    m_stop->setToolTip(stopTooltip);
+    m_stop = new CircleButton(QStringLiteral("stop.fill"), stopName(), header);
+    m_stop->setToolTip(stopTooltip());
     connect(m_stop, &QAbstractButton::clicked, this,
             [this] { m_controller.stop(QStringLiteral("stopped")); });
     line->addWidget(m_stop, 0, Qt::AlignVCenter);
@@ -186,7 +186,7 @@ QWidget* MenuPanel::buildHeader() {
     m_progressGap = new QWidget(header);
     m_progressGap->setFixedHeight(6);
     m_progress = new ThinProgressBar(4, header);
-    m_progress->setAccessibleName(progressName);
+    m_progress->setAccessibleName(progressName());
     outer->addWidget(m_progressGap);
     outer->addWidget(m_progress);
     return header;
@@ -215,9 +215,9 @@ QWidget* MenuPanel::buildDurationSection() {
     captionRow->addWidget(m_durationCaption);
     captionRow->addStretch(1);
     m_extend =
-        new PlainButton(extendTitle, QStringLiteral("plus"),
+        new PlainButton(extendTitle(), QStringLiteral("plus"),
                         Typography::font(TextStyle::Caption, QFont::Medium), ViewTint::Orange, section);
-    m_extend->setToolTip(extendTooltip);
+    m_extend->setToolTip(extendTooltip());
     connect(m_extend, &QAbstractButton::clicked, this, [this] { m_controller.extend(1); });
     captionRow->addWidget(m_extend);
     layout->addLayout(captionRow);
@@ -255,9 +255,8 @@ QWidget* MenuPanel::buildReadings() {
 QWidget* MenuPanel::buildSwitches() {
     auto* switches = new QWidget(this);
     auto* layout = column(switches, 9, {14, 12, 14, 12});
-    m_keepScreenOn = new SwitchRow(QStringLiteral("display"), keepScreenOnTitle, switches);
-    m_heatGuard =
-        new SwitchRow(QStringLiteral("shield.lefthalf.filled"), heatGuardTitle, switches);
+    m_keepScreenOn = new SwitchRow(QStringLiteral("display"), keepScreenOnTitle(), switches);
+    m_heatGuard = new SwitchRow(QStringLiteral("shield.lefthalf.filled"), heatGuardTitle(), switches);
     connect(m_keepScreenOn, &QAbstractButton::clicked, this,
             [this](bool on) { m_controller.setKeepScreenOn(on); });
     connect(m_heatGuard, &QAbstractButton::clicked, this, [this](bool on) { m_controller.setHeatGuard(on); });

@@ -7,6 +7,20 @@
 
 #include <algorithm>
 
+namespace {
+class ActivityTr {
+    Q_DECLARE_TR_FUNCTIONS(ActivityPresentation)
+};
+
+// The reasons the engine logs for a stop, as the table shows them.
+[[maybe_unused]] const char* const stopReasonTexts[] = {
+    QT_TRANSLATE_NOOP("ActivityPresentation", "Low battery"),
+    QT_TRANSLATE_NOOP("ActivityPresentation", "Process ended"),
+    QT_TRANSLATE_NOOP("ActivityPresentation", "App closed"),
+    QT_TRANSLATE_NOOP("ActivityPresentation", "Full screen ended"),
+};
+} // namespace
+
 namespace ActivityPresentation {
 
 QString rawValue(Period period) {
@@ -24,11 +38,11 @@ QString rawValue(Period period) {
 QString label(Period period) {
     switch (period) {
     case Period::Week:
-        return QStringLiteral("7 Days");
+        return ActivityTr::tr("7 Days");
     case Period::Month:
-        return QStringLiteral("30 Days");
+        return ActivityTr::tr("30 Days");
     case Period::All:
-        return QStringLiteral("All Time");
+        return ActivityTr::tr("All Time");
     }
     return {};
 }
@@ -50,13 +64,13 @@ double temperatureHours(Period period) {
 }
 
 std::array<Tile, 4> tiles(const History::Stats& stats) {
-    return {Tile{Format::total(stats.keptAwake), QStringLiteral("Kept awake"), QStringLiteral("clock"),
+    return {Tile{Format::total(stats.keptAwake), ActivityTr::tr("Kept awake"), QStringLiteral("clock"),
                  ViewTint::Orange},
-            Tile{Format::total(stats.longestSession), QStringLiteral("Longest session"),
+            Tile{Format::total(stats.longestSession), ActivityTr::tr("Longest session"),
                  QStringLiteral("moon.stars"), ViewTint::Indigo},
-            Tile{QString::number(stats.saveCount), QStringLiteral("Heat saves"),
+            Tile{QLocale().toString(stats.saveCount), ActivityTr::tr("Heat saves"),
                  QStringLiteral("shield.lefthalf.filled"), ViewTint::Teal},
-            Tile{QString::number(stats.coolDownCount), QStringLiteral("Full cool-downs"),
+            Tile{QLocale().toString(stats.coolDownCount), ActivityTr::tr("Full cool-downs"),
                  QStringLiteral("snowflake"), ViewTint::Cyan}};
 }
 
@@ -84,13 +98,13 @@ EndLabel endLabel(History::Session::EndReason reason) {
     using EndReason = History::Session::EndReason;
     switch (reason) {
     case EndReason::Running:
-        return {QStringLiteral("Running"), QStringLiteral("flame.fill"), ViewTint::Orange};
+        return {ActivityTr::tr("Running"), QStringLiteral("flame.fill"), ViewTint::Orange};
     case EndReason::Stopped:
-        return {QStringLiteral("Stopped"), QStringLiteral("stop.circle"), ViewTint::Secondary};
+        return {ActivityTr::tr("Stopped"), QStringLiteral("stop.circle"), ViewTint::Secondary};
     case EndReason::TimeUp:
-        return {QStringLiteral("Time up"), QStringLiteral("checkmark.circle"), ViewTint::Secondary};
+        return {ActivityTr::tr("Time up"), QStringLiteral("checkmark.circle"), ViewTint::Secondary};
     case EndReason::Interrupted:
-        return {QStringLiteral("Interrupted"), QStringLiteral("exclamationmark.circle"), ViewTint::Secondary};
+        return {ActivityTr::tr("Interrupted"), QStringLiteral("exclamationmark.circle"), ViewTint::Secondary};
     }
     return {};
 }
@@ -99,7 +113,9 @@ EndLabel endLabel(const History::Session& session) {
     EndLabel label = endLabel(session.endReason);
     if (session.endReason == History::Session::EndReason::Stopped && session.stopReason &&
         !session.stopReason->isEmpty())
-        label.text = session.stopReason->front().toUpper() + session.stopReason->mid(1);
+        // A reason this version does not know reads as logged.
+        label.text = ActivityTr::tr(
+            (session.stopReason->front().toUpper() + session.stopReason->mid(1)).toUtf8().constData());
     return label;
 }
 
@@ -116,3 +132,51 @@ QString startedText(const QDateTime& start, const QLocale& locale) {
 }
 
 } // namespace ActivityPresentation
+
+namespace ActivityPresentation::Text {
+
+QString title() {
+    return ActivityTr::tr("Activity");
+}
+
+QString period() {
+    return ActivityTr::tr("Period");
+}
+
+QString savesTitle() {
+    return ActivityTr::tr("Heat saves");
+}
+
+QString savesCaption() {
+    return ActivityTr::tr("Every time Glowmere stepped in to protect your computer.");
+}
+
+QString noSavesTitle() {
+    return ActivityTr::tr("No heat saves needed");
+}
+
+QString noSavesText() {
+    return ActivityTr::tr("Your computer has stayed cool. Glowmere will step in if it ever runs hot.");
+}
+
+QString sessionsTitle() {
+    return ActivityTr::tr("Sessions");
+}
+
+QString startedColumn() {
+    return ActivityTr::tr("Started");
+}
+
+QString lengthColumn() {
+    return ActivityTr::tr("Length");
+}
+
+QString endedColumn() {
+    return ActivityTr::tr("Ended");
+}
+
+QString noSessions() {
+    return ActivityTr::tr("No sessions yet");
+}
+
+} // namespace ActivityPresentation::Text

@@ -16,18 +16,17 @@ namespace ActivityPresentation {
 
 // The pane's fixed texts, in one place.
 namespace Text {
-inline const QString title = QStringLiteral("Activity");
-inline const QString period = QStringLiteral("Period");
-inline const QString savesTitle = QStringLiteral("Heat saves");
-inline const QString savesCaption = QStringLiteral("Every time Glowmere stepped in to protect your computer.");
-inline const QString noSavesTitle = QStringLiteral("No heat saves needed");
-inline const QString noSavesText =
-    QStringLiteral("Your computer has stayed cool. Glowmere will step in if it ever runs hot.");
-inline const QString sessionsTitle = QStringLiteral("Sessions");
-inline const QString startedColumn = QStringLiteral("Started");
-inline const QString lengthColumn = QStringLiteral("Length");
-inline const QString endedColumn = QStringLiteral("Ended");
-inline const QString noSessions = QStringLiteral("No sessions yet");
+QString title();
+QString period();
+QString savesTitle();
+QString savesCaption();
+QString noSavesTitle();
+QString noSavesText();
+QString sessionsTitle();
+QString startedColumn();
+QString lengthColumn();
+QString endedColumn();
+QString noSessions();
 } // namespace Text
 
 enum class Period { Week, Month, All };

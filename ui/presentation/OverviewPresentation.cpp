@@ -1,48 +1,59 @@
 #include "OverviewPresentation.h"
 
 #include "Format.h"
+#include "Temperature.h"
+
+#include <QCoreApplication>
+
+namespace {
+class OverviewTr {
+    Q_DECLARE_TR_FUNCTIONS(OverviewPresentation)
+};
+} // namespace
 
 namespace OverviewPresentation {
 
 TintedText eyebrow(AwakeLevel level, HeatBackoff backoff) {
     switch (level) {
     case AwakeLevel::Off:
-        return {QStringLiteral("Your computer sleeps normally"), ViewTint::Secondary};
+        return {OverviewTr::tr("Your computer sleeps normally"), ViewTint::Secondary};
     case AwakeLevel::ScreenAndSystem:
-        return {QStringLiteral("Keeping your computer awake"), ViewTint::Orange};
+        return {OverviewTr::tr("Keeping your computer awake"), ViewTint::Orange};
     case AwakeLevel::SystemOnly:
         return backoff != HeatBackoff::None
-                   ? TintedText{QStringLiteral("Awake · screen resting to cool off"), ViewTint::Yellow}
-                   : TintedText{QStringLiteral("Awake · screen may sleep"), ViewTint::Orange};
+                   ? TintedText{OverviewTr::tr("Awake · screen resting to cool off"), ViewTint::Yellow}
+                   : TintedText{OverviewTr::tr("Awake · screen may sleep"), ViewTint::Orange};
     case AwakeLevel::Cooling:
-        return {QStringLiteral("Cooling your computer down"), ViewTint::Cyan};
+        return {OverviewTr::tr("Cooling your computer down"), ViewTint::Cyan};
     }
     return {};
 }
 
 QString bigLine(const SessionState& state) {
     if (!state.isActive)
-        return QStringLiteral("Resting");
+        return OverviewTr::tr("Resting");
     if (state.level == AwakeLevel::Cooling)
-        return QStringLiteral("Cooling");
+        return OverviewTr::tr("Cooling");
     if (!state.remaining)
-        return QStringLiteral("Awake");
+        return OverviewTr::tr("Awake");
     return countdownText(*state.remaining);
 }
 
 QString detail(const SessionState& state) {
     if (!state.isActive)
-        return QStringLiteral("Choose how long to keep your computer awake.");
+        return OverviewTr::tr("Choose how long to keep your computer awake.");
     if (state.level == AwakeLevel::Cooling)
-        return QStringLiteral("Picks up again once your computer cools to %1°C.")
-            .arg(thresholds(state.sensitivity).resume);
+        return OverviewTr::tr("Picks up again once your computer cools to %1.")
+            .arg(Temperature::text(thresholds(state.sensitivity).resume, 0));
     if (!state.endDate) {
-        QString text = state.watch ? waitingText(*state.watch) : QStringLiteral("Until you stop it");
+        QString text = state.watch ? waitingText(*state.watch) : OverviewTr::tr("Until you stop it");
         if (state.startDate)
-            text += QStringLiteral(" · since ") + shortTimeOfDay(*state.startDate);
+            //: %1 is what the session waits for ("Until you stop it"), %2 a time of day
+            text = OverviewTr::tr("%1 · since %2").arg(text, shortTimeOfDay(*state.startDate));
         return text;
     }
-    return QStringLiteral("left · until ") + shortTimeOfDay(*state.endDate);
+    //: Under the countdown; %1 is a time of day: "left · until 3:45 PM"
+    return OverviewTr::tr("left · until %1").arg(shortTimeOfDay(*state.endDate));
 }
 
 HeroControls heroControls(const SessionState& state) {
@@ -60,16 +71,17 @@ std::optional<Banner> heatBanner(const SessionState& state) {
     case HeatBackoff::None:
         return std::nullopt;
     case HeatBackoff::All:
-        return Banner{
-            QStringLiteral("snowflake"), ViewTint::Cyan, QStringLiteral("Letting your computer cool down"),
-            QStringLiteral("Glowmere released its hold so your computer can sleep and cool off. It'll pick up "
-                           "again automatically.")};
+        return Banner{QStringLiteral("snowflake"), ViewTint::Cyan,
+                      OverviewTr::tr("Letting your computer cool down"),
+                      OverviewTr::tr(
+                          "Glowmere released its hold so your computer can sleep and cool off. It'll pick up "
+                          "again automatically.")};
     case HeatBackoff::Screen:
         return Banner{
             QStringLiteral("thermometer.sun.fill"), ViewTint::Orange,
-            QStringLiteral("Your computer is running warm"),
-            QStringLiteral("The screen can sleep until your computer cools to %1°C. Your computer stays awake.")
-                .arg(thresholds(state.sensitivity).resume)};
+            OverviewTr::tr("Your computer is running warm"),
+            OverviewTr::tr("The screen can sleep until your computer cools to %1. Your computer stays awake.")
+                .arg(Temperature::text(thresholds(state.sensitivity).resume, 0))};
     }
     return std::nullopt;
 }
@@ -77,15 +89,16 @@ std::optional<Banner> heatBanner(const SessionState& state) {
 BatteryCard batteryCard(const PowerReading& reading) {
     QString caption;
     if (reading.isCharging)
-        caption = QStringLiteral("Charging");
+        caption = OverviewTr::tr("Charging");
     else if (reading.onACPower)
-        caption = QStringLiteral("On power");
+        caption = OverviewTr::tr("On power");
     else if (!reading.minutesToEmpty)
-        caption = QStringLiteral("On battery");
+        caption = OverviewTr::tr("On battery");
     else
-        caption = Format::duration(*reading.minutesToEmpty * 60.0) + QStringLiteral(" left");
+        //: %1 is a duration: "2h 5m left"
+        caption = OverviewTr::tr("%1 left").arg(Format::duration(*reading.minutesToEmpty * 60.0));
     const bool low = reading.batteryPercent && *reading.batteryPercent <= 20;
-    return {{QStringLiteral("Battery"),
+    return {{OverviewTr::tr("Battery"),
              reading.isCharging ? QStringLiteral("bolt.fill") : QStringLiteral("battery.75percent"),
              reading.isCharging ? ViewTint::Green : ViewTint::Secondary, batteryPercentText(reading),
              caption},
@@ -96,40 +109,42 @@ BatteryCard batteryCard(const PowerReading& reading) {
 ReadingCard temperatureCard(const PowerReading& reading, HeatSensitivity sensitivity) {
     const HeatThresholds limits = thresholds(sensitivity);
     const bool hot = reading.batteryTempC && *reading.batteryTempC >= limits.screenRest;
-    return {QStringLiteral("Temperature"), QStringLiteral("thermometer.medium"),
+    return {OverviewTr::tr("Temperature"), QStringLiteral("thermometer.medium"),
             hot ? ViewTint::Red : ViewTint::Secondary,
-            reading.batteryTempC ? Format::fixed(*reading.batteryTempC, 1) + QStringLiteral("°C")
-                                 : QStringLiteral("—"),
-            QStringLiteral("Guard at %1° and %2°").arg(limits.screenRest).arg(limits.sleep)};
+            reading.batteryTempC ? Temperature::text(*reading.batteryTempC, 1) : QStringLiteral("—"),
+            OverviewTr::tr("Guard at %1 and %2")
+                .arg(Temperature::degrees(limits.screenRest, 0), Temperature::degrees(limits.sleep, 0))};
 }
 
 ReadingCard heatLevelCard(const PowerReading& reading) {
-    return {QStringLiteral("Heat level"), QStringLiteral("gauge.with.dots.needle.33percent"),
-            thermalTint(reading.thermal), thermalLabel(reading.thermal),
-            QStringLiteral("As reported by the system")};
+    return {OverviewTr::tr("Heat level"), QStringLiteral("gauge.with.dots.needle.33percent"),
+            thermalTint(reading.thermal), thermalName(reading.thermal),
+            OverviewTr::tr("As reported by the system")};
 }
 
 std::array<Tile, 4> summaryTiles(const History::Stats& stats) {
-    return {Tile{Format::total(stats.keptAwake), QStringLiteral("Kept awake"), QStringLiteral("clock"),
+    return {Tile{Format::total(stats.keptAwake), OverviewTr::tr("Kept awake"), QStringLiteral("clock"),
                  ViewTint::Orange},
-            Tile{QString::number(stats.sessionCount),
-                 stats.sessionCount == 1 ? QStringLiteral("Session") : QStringLiteral("Sessions"),
-                 QStringLiteral("flame"), ViewTint::Orange},
-            Tile{QString::number(stats.saveCount),
-                 stats.saveCount == 1 ? QStringLiteral("Heat save") : QStringLiteral("Heat saves"),
+            Tile{QLocale().toString(stats.sessionCount),
+                 //: A summary tile's label, under the number of sessions
+                 OverviewTr::tr("Sessions", nullptr, stats.sessionCount), QStringLiteral("flame"),
+                 ViewTint::Orange},
+            Tile{QLocale().toString(stats.saveCount),
+                 //: A summary tile's label, under the number of heat saves
+                 OverviewTr::tr("Heat saves", nullptr, stats.saveCount),
                  QStringLiteral("shield.lefthalf.filled"), ViewTint::Teal},
-            Tile{hottestHandled(stats), QStringLiteral("Hottest handled"), QStringLiteral("thermometer.sun"),
+            Tile{hottestHandled(stats), OverviewTr::tr("Hottest handled"), QStringLiteral("thermometer.sun"),
                  ViewTint::Red}};
 }
 
 QString hottestHandled(const History::Stats& stats) {
     if (stats.peakThermal == 2)
-        return QStringLiteral("Hot");
+        return thermalName(ThermalState::Serious);
     if (stats.peakThermal == 3)
-        return QStringLiteral("Critical");
+        return thermalName(ThermalState::Critical);
     if (stats.peakThermal > 3)
-        return QStringLiteral("Unknown");
-    return stats.peakTempC ? Format::fixed(*stats.peakTempC, 0) + QStringLiteral("°C") : QStringLiteral("—");
+        return thermalName(static_cast<ThermalState>(stats.peakThermal));
+    return stats.peakTempC ? Temperature::text(*stats.peakTempC, 0) : QStringLiteral("—");
 }
 
 std::optional<History::Save> latestSave(const QList<History::Save>& visibleSaves) {
@@ -139,3 +154,47 @@ std::optional<History::Save> latestSave(const QList<History::Save>& visibleSaves
 }
 
 } // namespace OverviewPresentation
+
+namespace OverviewPresentation::Text {
+
+QString paneName() {
+    return OverviewTr::tr("Overview");
+}
+
+QString progressName() {
+    return OverviewTr::tr("Session progress");
+}
+
+QString durationName() {
+    return OverviewTr::tr("Duration");
+}
+
+QString keepAwake() {
+    return OverviewTr::tr("Keep Awake");
+}
+
+QString stop() {
+    return OverviewTr::tr("Stop");
+}
+
+QString extend() {
+    return OverviewTr::tr("1 Hour");
+}
+
+QString restartFor() {
+    return OverviewTr::tr("Restart For");
+}
+
+QString batteryGaugeName() {
+    return OverviewTr::tr("Battery level");
+}
+
+QString summaryTitle() {
+    return OverviewTr::tr("What Glowmere has done for you");
+}
+
+QString allActivity() {
+    return OverviewTr::tr("All activity");
+}
+
+} // namespace OverviewPresentation::Text

@@ -13,16 +13,16 @@ namespace OverviewPresentation {
 
 // The pane's fixed texts, in one place.
 namespace Text {
-inline const QString paneName = QStringLiteral("Overview");
-inline const QString progressName = QStringLiteral("Session progress");
-inline const QString durationName = QStringLiteral("Duration");
-inline const QString keepAwake = QStringLiteral("Keep Awake");
-inline const QString stop = QStringLiteral("Stop");
-inline const QString extend = QStringLiteral("1 Hour");
-inline const QString restartFor = QStringLiteral("Restart For");
-inline const QString batteryGaugeName = QStringLiteral("Battery level");
-inline const QString summaryTitle = QStringLiteral("What Glowmere has done for you");
-inline const QString allActivity = QStringLiteral("All activity");
+QString paneName();
+QString progressName();
+QString durationName();
+QString keepAwake();
+QString stop();
+QString extend();
+QString restartFor();
+QString batteryGaugeName();
+QString summaryTitle();
+QString allActivity();
 } // namespace Text
 
 // The hero's eyebrow (shown upper-cased) in the accent colour, which also tints its progress bar.

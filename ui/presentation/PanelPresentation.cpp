@@ -1,51 +1,62 @@
 #include "PanelPresentation.h"
 
 #include "Format.h"
+#include "Temperature.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
+
+namespace {
+class PanelTr {
+    Q_DECLARE_TR_FUNCTIONS(PanelPresentation)
+};
+} // namespace
 
 namespace PanelPresentation {
 
 TintedText eyebrow(AwakeLevel level, HeatBackoff backoff) {
     switch (level) {
     case AwakeLevel::Off:
-        return {QStringLiteral("Off"), ViewTint::Secondary};
+        return {PanelTr::tr("Off"), ViewTint::Secondary};
     case AwakeLevel::ScreenAndSystem:
-        return {QStringLiteral("Awake"), ViewTint::Orange};
+        return {PanelTr::tr("Awake"), ViewTint::Orange};
     case AwakeLevel::SystemOnly:
         return backoff != HeatBackoff::None
-                   ? TintedText{QStringLiteral("Awake · screen resting"), ViewTint::Yellow}
-                   : TintedText{QStringLiteral("Awake · screen may sleep"), ViewTint::Orange};
+                   ? TintedText{PanelTr::tr("Awake · screen resting"), ViewTint::Yellow}
+                   : TintedText{PanelTr::tr("Awake · screen may sleep"), ViewTint::Orange};
     case AwakeLevel::Cooling:
-        return {QStringLiteral("Cooling down"), ViewTint::Cyan};
+        return {PanelTr::tr("Cooling down"), ViewTint::Cyan};
     }
     return {};
 }
 
 QString bigLine(const SessionState& state) {
     if (!state.isActive)
-        return QStringLiteral("Sleeps normally");
+        return PanelTr::tr("Sleeps normally");
     if (state.level == AwakeLevel::Cooling)
-        return QStringLiteral("Paused");
+        return PanelTr::tr("Paused");
     // What it waits for is too long for the big line; the detail below names it.
     if (state.watch)
-        return QStringLiteral("Awake");
+        return PanelTr::tr("Awake");
     if (!state.remaining)
-        return QStringLiteral("Until stopped");
+        return PanelTr::tr("Until stopped");
     return countdownText(*state.remaining);
 }
 
 QString detail(const SessionState& state) {
     if (!state.isActive)
-        return QStringLiteral("Pick a duration to keep it awake.");
+        return PanelTr::tr("Pick a duration to keep it awake.");
     if (state.level == AwakeLevel::Cooling)
-        return QStringLiteral("Resumes at %1°C").arg(thresholds(state.sensitivity).resume);
+        return PanelTr::tr("Resumes at %1").arg(Temperature::text(thresholds(state.sensitivity).resume, 0));
     if (state.endDate)
-        return QStringLiteral("Until ") + shortTimeOfDay(*state.endDate);
+        //: %1 is a time of day: "Until 3:45 PM"
+        return PanelTr::tr("Until %1").arg(shortTimeOfDay(*state.endDate));
     if (state.watch)
         return waitingText(*state.watch);
     if (state.startDate)
-        return QStringLiteral("Since ") + shortTimeOfDay(*state.startDate);
+        //: %1 is a time of day: "Since 9:30 AM"
+        return PanelTr::tr("Since %1").arg(shortTimeOfDay(*state.startDate));
     return {};
 }
 
@@ -64,7 +75,7 @@ std::optional<DurationOption> currentDuration(const SessionState& state) {
 }
 
 QString durationCaption(const SessionState& state) {
-    return state.isActive ? QStringLiteral("Restart for") : QStringLiteral("Keep awake for");
+    return state.isActive ? PanelTr::tr("Restart for") : PanelTr::tr("Keep awake for");
 }
 
 bool showsStop(const SessionState& state) {
@@ -81,11 +92,11 @@ std::optional<HeatNotice> heatNotice(const SessionState& state) {
         return std::nullopt;
     case HeatBackoff::All:
         return HeatNotice{QStringLiteral("snowflake"), ViewTint::Cyan,
-                          QStringLiteral("Too hot. Your computer can sleep until it cools down.")};
+                          PanelTr::tr("Too hot. Your computer can sleep until it cools down.")};
     case HeatBackoff::Screen:
         return HeatNotice{QStringLiteral("thermometer.sun.fill"), ViewTint::Orange,
-                          QStringLiteral("Running warm. The screen can rest until %1°C.")
-                              .arg(thresholds(state.sensitivity).resume)};
+                          PanelTr::tr("Running warm. The screen can rest until %1.")
+                              .arg(Temperature::text(thresholds(state.sensitivity).resume, 0))};
     }
     return std::nullopt;
 }
@@ -100,22 +111,21 @@ Reading battery(const PowerReading& reading) {
     else
         result.tint = ViewTint::Secondary;
     result.value = batteryPercentText(reading);
-    result.label = reading.isCharging  ? QStringLiteral("Charging")
-                   : reading.onACPower ? QStringLiteral("On power")
-                                       : QStringLiteral("Battery");
+    result.label = reading.isCharging  ? PanelTr::tr("Charging")
+                   : reading.onACPower ? PanelTr::tr("On power")
+                                       : PanelTr::tr("Battery");
     return result;
 }
 
 Reading temperature(const PowerReading& reading, HeatSensitivity sensitivity) {
     return {QStringLiteral("thermometer.medium"), temperatureTint(reading.batteryTempC, sensitivity),
-            reading.batteryTempC ? Format::fixed(*reading.batteryTempC, 0) + QStringLiteral("°")
-                                 : QStringLiteral("—"),
-            QStringLiteral("Temperature")};
+            reading.batteryTempC ? Temperature::degrees(*reading.batteryTempC, 0) : QStringLiteral("—"),
+            PanelTr::tr("Temperature")};
 }
 
 Reading heatLevel(const PowerReading& reading) {
     return {QStringLiteral("gauge.with.dots.needle.33percent"), thermalTint(reading.thermal),
-            thermalLabel(reading.thermal), QStringLiteral("Heat level")};
+            thermalName(reading.thermal), PanelTr::tr("Heat level")};
 }
 
 ViewTint temperatureTint(std::optional<double> tempC, HeatSensitivity sensitivity) {
@@ -131,22 +141,20 @@ ViewTint temperatureTint(std::optional<double> tempC, HeatSensitivity sensitivit
 
 QString heatGuardTooltip(HeatSensitivity sensitivity) {
     const HeatThresholds limits = thresholds(sensitivity);
-    return QStringLiteral(
-               "Rests the screen at %1°C and lets the computer sleep at %2°C or critical heat. Picks up "
-               "again at %3°C.")
-        .arg(limits.screenRest)
-        .arg(limits.sleep)
-        .arg(limits.resume);
+    return PanelTr::tr("Rests the screen at %1 and lets the computer sleep at %2 or critical heat. Picks up "
+                       "again at %3.")
+        .arg(Temperature::text(limits.screenRest, 0), Temperature::text(limits.sleep, 0),
+             Temperature::text(limits.resume, 0));
 }
 
 std::array<MenuRow, 3> menuRows(double keptAwakeAllTime) {
     std::optional<QString> total;
     if (keptAwakeAllTime >= 3600)
-        total = Format::total(keptAwakeAllTime) + QStringLiteral(" kept awake");
-    return {
-        MenuRow{MenuRow::Action::OpenMain, QStringLiteral("Open Glowmere"), QStringLiteral("Ctrl+O"), total},
-        MenuRow{MenuRow::Action::OpenSettings, QStringLiteral("Settings…"), QStringLiteral("Ctrl+,"), {}},
-        MenuRow{MenuRow::Action::Quit, QStringLiteral("Quit Glowmere"), QStringLiteral("Ctrl+Q"), {}}};
+        //: %1 is a total of hours: "1,234 h kept awake"
+        total = PanelTr::tr("%1 kept awake").arg(Format::total(keptAwakeAllTime));
+    return {MenuRow{MenuRow::Action::OpenMain, PanelTr::tr("Open Glowmere"), QStringLiteral("Ctrl+O"), total},
+            MenuRow{MenuRow::Action::OpenSettings, PanelTr::tr("Settings…"), QStringLiteral("Ctrl+,"), {}},
+            MenuRow{MenuRow::Action::Quit, PanelTr::tr("Quit Glowmere"), QStringLiteral("Ctrl+Q"), {}}};
 }
 
 TintedText menuRowRightText(const MenuRow& row, bool hovered) {
@@ -155,6 +163,38 @@ TintedText menuRowRightText(const MenuRow& row, bool hovered) {
     if (!row.shortcut.isEmpty())
         return {row.shortcut, hovered ? ViewTint::OnAccentSecondary : ViewTint::Secondary};
     return {};
+}
+
+} // namespace PanelPresentation
+
+namespace PanelPresentation {
+
+QString stopTooltip() {
+    return PanelTr::tr("Stop (Ctrl+.)");
+}
+
+QString stopName() {
+    return PanelTr::tr("Stop");
+}
+
+QString extendTitle() {
+    return PanelTr::tr("1 hour");
+}
+
+QString extendTooltip() {
+    return PanelTr::tr("Add an hour (Ctrl+=)");
+}
+
+QString progressName() {
+    return PanelTr::tr("Session progress");
+}
+
+QString keepScreenOnTitle() {
+    return PanelTr::tr("Keep screen on");
+}
+
+QString heatGuardTitle() {
+    return PanelTr::tr("Heat guard");
 }
 
 } // namespace PanelPresentation

@@ -58,13 +58,13 @@ ViewTint temperatureTint(std::optional<double> tempC, HeatSensitivity sensitivit
 // The "Heat guard" switch's tooltip with the sensitivity's three temperatures.
 QString heatGuardTooltip(HeatSensitivity sensitivity);
 
-inline const QString stopTooltip = QStringLiteral("Stop (Ctrl+.)");
-inline const QString stopName = QStringLiteral("Stop");
-inline const QString extendTitle = QStringLiteral("1 hour");
-inline const QString extendTooltip = QStringLiteral("Add an hour (Ctrl+=)");
-inline const QString progressName = QStringLiteral("Session progress");
-inline const QString keepScreenOnTitle = QStringLiteral("Keep screen on");
-inline const QString heatGuardTitle = QStringLiteral("Heat guard");
+QString stopTooltip();
+QString stopName();
+QString extendTitle();
+QString extendTooltip();
+QString progressName();
+QString keepScreenOnTitle();
+QString heatGuardTitle();
 inline const QString stopKey = QStringLiteral("Ctrl+.");
 inline const QString extendKey = QStringLiteral("Ctrl+=");
 

@@ -6,6 +6,12 @@
 
 #include <cmath>
 
+namespace {
+class SessionStateTr {
+    Q_DECLARE_TR_FUNCTIONS(SessionState)
+};
+} // namespace
+
 SessionState SessionState::of(const AwakeController& controller) {
     return {controller.isActive(),     controller.level(),     controller.heatBackoff(),
             controller.reading(),      controller.remaining(), controller.progress(),
@@ -15,8 +21,10 @@ SessionState SessionState::of(const AwakeController& controller) {
 
 QString waitingText(const SessionWatch& watch) {
     if (watch.kind == SessionWatch::Kind::FullScreen)
-        return QStringLiteral("While %1 is full screen").arg(windowName(watch.name, watch.title));
-    return QStringLiteral("While %1 runs").arg(watch.name);
+        //: %1 names the app of the full-screen window: "While Firefox is full screen"
+        return SessionStateTr::tr("While %1 is full screen").arg(windowName(watch.name, watch.title));
+    //: %1 is a process name: "While make runs"
+    return SessionStateTr::tr("While %1 runs").arg(watch.name);
 }
 
 QString windowName(const QString& className, const QString& title) {
@@ -32,7 +40,7 @@ QString windowName(const QString& className, const QString& title) {
     }
     const QString shown = title.simplified();
     if (shown.isEmpty())
-        return QStringLiteral("a window");
+        return SessionStateTr::tr("a window");
     return shown.size() > longestTitle ? shown.left(longestTitle - 1).trimmed() + u'…' : shown;
 }
 
@@ -60,5 +68,27 @@ ViewTint thermalTint(ThermalState state) {
 }
 
 QString batteryPercentText(const PowerReading& reading) {
-    return reading.batteryPercent ? QStringLiteral("%1%").arg(*reading.batteryPercent) : QStringLiteral("—");
+    return reading.batteryPercent ? percentText(*reading.batteryPercent) : QStringLiteral("—");
+}
+
+QString percentText(int percent) {
+    //: A percentage: "75%"
+    return SessionStateTr::tr("%1%").arg(QLocale().toString(percent));
+}
+
+QString thermalName(ThermalState state) {
+    switch (state) {
+    case ThermalState::Nominal:
+        return SessionStateTr::tr("Normal");
+    //: The heat level
+    case ThermalState::Fair:
+        return SessionStateTr::tr("Warm");
+    //: The heat level
+    case ThermalState::Serious:
+        return SessionStateTr::tr("Hot");
+    //: The heat level
+    case ThermalState::Critical:
+        return SessionStateTr::tr("Critical");
+    }
+    return SessionStateTr::tr("Unknown");
 }

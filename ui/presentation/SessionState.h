@@ -60,3 +60,8 @@ ViewTint thermalTint(ThermalState state);
 
 // "{percent}%", or "—" when the percentage is unknown.
 QString batteryPercentText(const PowerReading& reading);
+// "75%" in the user's language.
+QString percentText(int percent);
+
+// "Normal", "Warm", "Hot", "Critical", "Unknown" as the views name the heat level.
+QString thermalName(ThermalState state);

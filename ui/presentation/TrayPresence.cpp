@@ -1,11 +1,20 @@
 #include "TrayPresence.h"
 
+#include <QCoreApplication>
+
+namespace {
+class TrayPresenceTr {
+    Q_DECLARE_TR_FUNCTIONS(TrayPresence)
+};
+} // namespace
+
 QString noTrayNote(bool trayHost) {
     if (trayHost)
         return {};
-    return QStringLiteral("This desktop has no tray, so Glowmere stays in the taskbar while it keeps your "
-                          "computer awake. To have Glowmere in a tray, add a tray (status notifier) area to "
-                          "your panel; on GNOME, install the AppIndicator extension.");
+    return TrayPresenceTr::tr(
+        "This desktop has no tray, so Glowmere stays in the taskbar while it keeps your "
+        "computer awake. To have Glowmere in a tray, add a tray (status notifier) area to "
+        "your panel; on GNOME, install the AppIndicator extension.");
 }
 
 bool presenceSelectable(AppPresence choice, bool trayHost) {
@@ -29,7 +38,7 @@ bool tellsKeepsRunning(AppPresence chosen, bool trayHost) {
 }
 
 KeepsRunningNotice keepsRunningNotice() {
-    return {QStringLiteral("Glowmere keeps running"),
-            QStringLiteral("This desktop has no tray: Glowmere stays in the taskbar while it keeps your "
-                           "computer awake. Click it there to open the window again.")};
+    return {TrayPresenceTr::tr("Glowmere keeps running"),
+            TrayPresenceTr::tr("This desktop has no tray: Glowmere stays in the taskbar while it keeps your "
+                               "computer awake. Click it there to open the window again.")};
 }

@@ -1,6 +1,14 @@
 #include "WindowPresentation.h"
 
+#include <QCoreApplication>
+
 #include "Format.h"
+
+namespace {
+class WindowTr {
+    Q_DECLARE_TR_FUNCTIONS(WindowPresentation)
+};
+} // namespace
 
 namespace WindowPresentation {
 
@@ -17,7 +25,7 @@ std::optional<Pane> paneFromRaw(const QString& raw) {
 }
 
 QString title(Pane pane) {
-    return pane == Pane::Activity ? QStringLiteral("Activity") : QStringLiteral("Overview");
+    return pane == Pane::Activity ? WindowTr::tr("Activity") : WindowTr::tr("Overview");
 }
 
 QString symbol(Pane pane) {
@@ -27,14 +35,15 @@ QString symbol(Pane pane) {
 SidebarStatusText sidebarStatus(const SessionState& state) {
     SidebarStatusText status;
     if (state.isActive) {
-        status.title = QStringLiteral("Awake");
+        status.title = WindowTr::tr("Awake");
         if (state.remaining)
-            status.subtitle = Format::duration(*state.remaining) + QStringLiteral(" left");
+            //: %1 is a duration: "2h 5m left"
+            status.subtitle = WindowTr::tr("%1 left").arg(Format::duration(*state.remaining));
         else
-            status.subtitle = state.watch ? waitingText(*state.watch) : QStringLiteral("Until you stop it");
+            status.subtitle = state.watch ? waitingText(*state.watch) : WindowTr::tr("Until you stop it");
     } else {
-        status.title = QStringLiteral("Off");
-        status.subtitle = QStringLiteral("Sleeps normally");
+        status.title = WindowTr::tr("Off");
+        status.subtitle = WindowTr::tr("Sleeps normally");
     }
     switch (state.level) {
     case AwakeLevel::ScreenAndSystem:

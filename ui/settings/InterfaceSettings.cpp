@@ -2,6 +2,14 @@
 
 #include "SettingsStore.h"
 
+#include <QCoreApplication>
+
+namespace {
+class InterfaceTr {
+    Q_DECLARE_TR_FUNCTIONS(InterfaceSettings)
+};
+} // namespace
+
 QString rawValue(AppPresence presence) {
     switch (presence) {
     case AppPresence::Both:
@@ -25,11 +33,11 @@ std::optional<AppPresence> appPresenceFromRaw(const QString& raw) {
 QString label(AppPresence presence) {
     switch (presence) {
     case AppPresence::Both:
-        return QStringLiteral("Taskbar and tray");
+        return InterfaceTr::tr("Taskbar and tray");
     case AppPresence::MenuBarOnly:
-        return QStringLiteral("Tray only");
+        return InterfaceTr::tr("Tray only");
     case AppPresence::DockOnly:
-        return QStringLiteral("Taskbar only");
+        return InterfaceTr::tr("Taskbar only");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InterfaceSettings.h"
+#include "Temperature.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,34 +14,32 @@ class SettingsStore;
 
 // Every text the window and its commands dialog show, in one place.
 namespace SettingsText {
-inline const QString windowTitle = QStringLiteral("Glowmere Settings");
-inline const QString generalTab = QStringLiteral("General");
-inline const QString heatTab = QStringLiteral("Heat Guard");
-inline const QString login = QStringLiteral("Open Glowmere at login");
-inline const QString presence = QStringLiteral("Show Glowmere in");
-inline const QString openAtLaunch = QStringLiteral("Open the window when Glowmere starts");
-inline const QString trayTime = QStringLiteral("Show time left in the tray");
-inline const QString defaultDuration = QStringLiteral("Default duration");
-inline const QString shortcut = QStringLiteral("Keyboard shortcut");
-inline const QString keepScreenOn = QStringLiteral("Keep the screen on");
-inline const QString batteryFloor = QStringLiteral("On battery, stop at");
-inline const QString keepAwakeApps = QStringLiteral("Keep awake while these apps run");
-inline const QString keepAwakeFullScreen = QStringLiteral("Keep awake while a window is full screen");
-inline const QString notify = QStringLiteral("Notify me when the heat guard steps in or a session ends");
-inline const QString automation = QStringLiteral("Scripts and automation");
-inline const QString showCommands = QStringLiteral("Show Commands");
-inline const QString generalFooter =
-    QStringLiteral("With the screen setting off, your display can sleep while your computer stays awake. "
-                   "The battery limit stops a session before your computer runs flat.");
-inline const QString heatGuard = QStringLiteral("Protect my computer from overheating");
-inline const QString heatFooter = QStringLiteral(
-    "Recommended. Glowmere backs off in stages when your computer runs hot, then picks up again once it cools.");
-inline const QString sensitivity = QStringLiteral("Sensitivity");
-inline const QString commandsGroup = QStringLiteral("Commands");
-inline const QString linksGroup = QStringLiteral("Links");
-inline const QString busGroup = QStringLiteral("D-Bus");
-inline const QString copy = QStringLiteral("Copy");
-inline const QString done = QStringLiteral("Done");
+QString windowTitle();
+QString generalTab();
+QString heatTab();
+QString login();
+QString presence();
+QString openAtLaunch();
+QString trayTime();
+QString defaultDuration();
+QString shortcut();
+QString keepScreenOn();
+QString temperatureUnit();
+QString batteryFloor();
+QString keepAwakeApps();
+QString keepAwakeFullScreen();
+QString notify();
+QString automation();
+QString showCommands();
+QString generalFooter();
+QString heatGuard();
+QString heatFooter();
+QString sensitivity();
+QString commandsGroup();
+QString linksGroup();
+QString busGroup();
+QString copy();
+QString done();
 } // namespace SettingsText
 
 // The tabs, in order: "general" and "heat".
@@ -61,6 +60,9 @@ template <typename T> struct Choice {
 std::vector<Choice<double>> durationChoices(double current);
 // "Never", "10%", "20%", "30%", "50%", likewise with an odd stored floor added.
 std::vector<Choice<int>> batteryFloorChoices(int current);
+
+// "As the system", "Celsius (°C)", "Fahrenheit (°F)".
+QString label(Temperature::Unit unit);
 
 // "Keep awake while these apps run": the names as typed, "firefox, vlc", and back; empty names
 // and repeats are dropped.

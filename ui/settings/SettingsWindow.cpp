@@ -137,13 +137,13 @@ SettingsWindow::SettingsWindow(AwakeController& controller, SettingsStore& setti
     , m_loginItem(loginItem)
     , m_hooks(std::move(hooks)) {
     setObjectName(QStringLiteral("settings"));
-    setWindowTitle(SettingsText::windowTitle);
+    setWindowTitle(SettingsText::windowTitle());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     m_tabs = new QTabWidget(this);
     m_tabs->setDocumentMode(true);
-    m_tabs->addTab(generalTab(), SettingsText::generalTab);
-    m_tabs->addTab(heatTab(), SettingsText::heatTab);
+    m_tabs->addTab(generalTab(), SettingsText::generalTab());
+    m_tabs->addTab(heatTab(), SettingsText::heatTab());
     applyScheme();
     m_tabs->setCurrentIndex(storedSettingsTab(m_settings) == SettingsTab::Heat ? 1 : 0);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -177,7 +177,7 @@ QWidget* SettingsWindow::generalTab() {
 
     // Section 1: login, presence, window at launch, time in the tray.
     auto* first = new Section(tab);
-    QCheckBox* login = switchRow(first, SettingsText::login);
+    QCheckBox* login = switchRow(first, SettingsText::login());
     login->setChecked(m_loginItem.isEnabled());
     connect(login, &QCheckBox::toggled, this, [this, login](bool on) {
         if (!m_loginItem.setEnabled(on)) {
@@ -189,13 +189,13 @@ QWidget* SettingsWindow::generalTab() {
     std::vector<Choice<QString>> presences;
     for (AppPresence presence : allAppPresences)
         presences.push_back({label(presence), rawValue(presence)});
-    QComboBox* presence = pickerRow(first, SettingsText::presence, presences);
+    QComboBox* presence = pickerRow(first, SettingsText::presence(), presences);
     for (int index = 0; index < int(allAppPresences.size()); ++index) {
         if (!presenceSelectable(allAppPresences[index], m_hooks.trayHost))
             static_cast<QStandardItemModel*>(presence->model())->item(index)->setEnabled(false);
     }
-    QCheckBox* atLaunch = switchRow(first, SettingsText::openAtLaunch);
-    QCheckBox* menuBarTime = switchRow(first, SettingsText::trayTime);
+    QCheckBox* atLaunch = switchRow(first, SettingsText::openAtLaunch());
+    QCheckBox* menuBarTime = switchRow(first, SettingsText::trayTime());
     connect(presence, &QComboBox::currentIndexChanged, this, [this, presence] {
         const auto chosen = appPresenceFromRaw(presence->currentData().toString());
         if (!chosen)
@@ -216,14 +216,14 @@ QWidget* SettingsWindow::generalTab() {
     // Section 2: sessions, shortcut, screen, battery, notifications, automation.
     auto* second = new Section(tab);
     QComboBox* duration =
-        pickerRow(second, SettingsText::defaultDuration, durationChoices(m_controller.defaultHours()));
+        pickerRow(second, SettingsText::defaultDuration(), durationChoices(m_controller.defaultHours()));
     connect(duration, &QComboBox::currentIndexChanged, this,
             [this, duration] { m_controller.setDefaultHours(duration->currentData().toDouble()); });
 
     std::vector<Choice<QString>> shortcuts;
     for (const auto& [raw, text] : m_hooks.shortcuts)
         shortcuts.push_back({text, raw});
-    QComboBox* shortcut = pickerRow(second, SettingsText::shortcut, shortcuts);
+    QComboBox* shortcut = pickerRow(second, SettingsText::shortcut(), shortcuts);
     connect(shortcut, &QComboBox::currentIndexChanged, this, [this, shortcut] {
         const QString raw = shortcut->currentData().toString();
         m_settings.setValue(InterfaceKeys::globalShortcut, raw);
@@ -232,33 +232,32 @@ QWidget* SettingsWindow::generalTab() {
     });
     shortcut->setEnabled(m_hooks.canHoldShortcut);
 
-    QCheckBox* screen = switchRow(second, SettingsText::keepScreenOn);
+    QCheckBox* screen = switchRow(second, SettingsText::keepScreenOn());
     connect(screen, &QCheckBox::toggled, this, [this](bool on) { m_controller.setKeepScreenOn(on); });
-    QComboBox* floor = pickerRow(second, SettingsText::batteryFloor,
-                                 batteryFloorChoices(m_controller.batteryFloor()));
+    QComboBox* floor =
+        pickerRow(second, SettingsText::batteryFloor(), batteryFloorChoices(m_controller.batteryFloor()));
     connect(floor, &QComboBox::currentIndexChanged, this,
             [this, floor] { m_controller.setBatteryFloor(floor->currentData().toInt()); });
     auto* apps = new QLineEdit(second);
     apps->setPlaceholderText(QStringLiteral("firefox, vlc"));
-    addRow(second, SettingsText::keepAwakeApps, apps);
+    addRow(second, SettingsText::keepAwakeApps(), apps);
     connect(apps, &QLineEdit::editingFinished, this,
             [this, apps] { m_controller.setKeepAwakeApps(appNamesFrom(apps->text())); });
-    QCheckBox* fullScreen = switchRow(second, SettingsText::keepAwakeFullScreen);
+    QCheckBox* fullScreen = switchRow(second, SettingsText::keepAwakeFullScreen());
     fullScreen->setEnabled(m_hooks.reportsFullScreen);
     connect(fullScreen, &QCheckBox::toggled, this,
             [this](bool on) { m_controller.setKeepAwakeFullScreen(on); });
-    QCheckBox* notify =
-        switchRow(second, SettingsText::notify);
+    QCheckBox* notify = switchRow(second, SettingsText::notify());
     connect(notify, &QCheckBox::toggled, this, [this](bool on) {
         m_settings.setValue(QStringLiteral("notifications"), on);
         if (on && m_hooks.requestNotificationPermission)
             m_hooks.requestNotificationPermission();
     });
-    auto* commands = new PillButton(SettingsText::showCommands, QString(), false, 0, second);
+    auto* commands = new PillButton(SettingsText::showCommands(), QString(), false, 0, second);
     commands->setFixedHeight(28);
     connect(commands, &QPushButton::clicked, this, &SettingsWindow::showCommands);
-    addRow(second, SettingsText::automation, commands);
-    commands->setAccessibleName(SettingsText::showCommands);
+    addRow(second, SettingsText::automation(), commands);
+    commands->setAccessibleName(SettingsText::showCommands());
     tab->layout()->addWidget(second);
     addFooter(tab, generalFooter(m_hooks.canHoldShortcut, m_hooks.reportsFullScreen));
     static_cast<QVBoxLayout*>(tab->layout())->addStretch(1);
@@ -295,12 +294,12 @@ QWidget* SettingsWindow::generalTab() {
 QWidget* SettingsWindow::heatTab() {
     QWidget* tab = page(this);
     auto* first = new Section(tab);
-    QCheckBox* guard = switchRow(first, SettingsText::heatGuard);
+    QCheckBox* guard = switchRow(first, SettingsText::heatGuard());
     connect(guard, &QCheckBox::toggled, this, [this](bool on) { m_controller.setHeatGuard(on); });
     tab->layout()->addWidget(first);
-    addFooter(tab, SettingsText::heatFooter);
+    addFooter(tab, SettingsText::heatFooter());
 
-    auto* header = new QLabel(SettingsText::sensitivity, tab);
+    auto* header = new QLabel(SettingsText::sensitivity(), tab);
     header->setFont(Typography::font(TextStyle::Headline));
     header->setContentsMargins(4, 4, 4, 2);
     tab->layout()->addWidget(header);
@@ -311,7 +310,7 @@ QWidget* SettingsWindow::heatTab() {
     QStringList sensitivities;
     for (HeatSensitivity sensitivity : allHeatSensitivities)
         sensitivities << label(sensitivity);
-    auto* picker = new SegmentedPicker(SettingsText::sensitivity, sensitivities, card);
+    auto* picker = new SegmentedPicker(SettingsText::sensitivity(), sensitivities, card);
     card->form()->addRow(picker);
     QLabel* description = secondary(QString(), card);
     card->form()->addRow(description);
@@ -362,7 +361,7 @@ QWidget* SettingsWindow::heatTab() {
 void SettingsWindow::showCommands() {
     auto* dialog = new QDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(SettingsText::automation);
+    dialog->setWindowTitle(SettingsText::automation());
     auto* outer = new QVBoxLayout(dialog);
     outer->setContentsMargins(0, 0, 0, 20);
     // The list scrolls where large text makes it taller than the screen has room for.
@@ -376,9 +375,9 @@ void SettingsWindow::showCommands() {
     layout->setSpacing(6);
     const AutomationCommands commands = automationCommands();
     const std::pair<QString, const std::vector<AutomationCommand>*> groups[] = {
-        {SettingsText::commandsGroup, &commands.verbs},
-        {SettingsText::linksGroup, &commands.urls},
-        {SettingsText::busGroup, &commands.bus}};
+        {SettingsText::commandsGroup(), &commands.verbs},
+        {SettingsText::linksGroup(), &commands.urls},
+        {SettingsText::busGroup(), &commands.bus}};
     for (const auto& [title, entries] : groups) {
         auto* header = new QLabel(title, list);
         header->setFont(Typography::font(TextStyle::Headline));
@@ -392,9 +391,9 @@ void SettingsWindow::showCommands() {
             text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
             row->addWidget(text, 0, 0);
             row->addWidget(secondary(command.meaning, list, TextStyle::Caption), 1, 0);
-            auto* copy = new PillButton(SettingsText::copy, QString(), false, 0, list);
+            auto* copy = new PillButton(SettingsText::copy(), QString(), false, 0, list);
             copy->setFixedHeight(28);
-            copy->setAccessibleName(SettingsText::copy + QLatin1Char(' ') + command.text);
+            copy->setAccessibleName(SettingsText::copy() + QLatin1Char(' ') + command.text);
             connect(copy, &QPushButton::clicked, dialog,
                     [value = command.text] { QApplication::clipboard()->setText(value); });
             row->addWidget(copy, 0, 1, 2, 1, Qt::AlignVCenter);
@@ -405,7 +404,7 @@ void SettingsWindow::showCommands() {
     }
     scroll->setWidget(list);
     outer->addWidget(scroll, 1);
-    auto* close = new PillButton(SettingsText::done, QString(), true, 0, dialog);
+    auto* close = new PillButton(SettingsText::done(), QString(), true, 0, dialog);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
     auto* buttons = new QHBoxLayout;

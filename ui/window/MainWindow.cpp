@@ -74,7 +74,7 @@ MainWindow::MainWindow(AwakeController& controller, History& history, SettingsSt
     sidebarLayout->setContentsMargins(0, 8, 0, 0);
     sidebarLayout->setSpacing(0);
     m_sidebarList = new QListWidget(sidebar);
-    m_sidebarList->setAccessibleName(QStringLiteral("Panes"));
+    m_sidebarList->setAccessibleName(tr("Panes"));
     m_sidebarList->setFrameShape(QFrame::NoFrame);
     m_sidebarList->setFont(Typography::font(TextStyle::Body));
     m_sidebarList->setItemDelegate(new SidebarRowDelegate(m_sidebarList));

@@ -138,10 +138,9 @@ void PortalHotKeys::onSessionCreated(uint response, const QVariantMap& results) 
 }
 
 void PortalHotKeys::bind() {
-    const QList<PortalShortcut> shortcuts{
-        {toggleId,
-         {{QStringLiteral("description"), QStringLiteral("Turn Glowmere on or off")},
-          {QStringLiteral("preferred_trigger"), trigger(*m_wanted)}}}};
+    const QList<PortalShortcut> shortcuts{{toggleId,
+                                           {{QStringLiteral("description"), tr("Turn Glowmere on or off")},
+                                            {QStringLiteral("preferred_trigger"), trigger(*m_wanted)}}}};
     QDBusMessage call = portalCall(QStringLiteral("BindShortcuts"));
     call << QVariant::fromValue(*m_session) << QVariant::fromValue(shortcuts) << QString()
          << QVariantMap{{QStringLiteral("handle_token"), nextToken()}};

@@ -96,12 +96,12 @@ PidfdProcessWatch::~PidfdProcessWatch() = default;
 ProcessWatch::FollowResult PidfdProcessWatch::follow(qint64 pid, const QString& identity,
                                                      std::function<void(Handle)> onEnd) {
     if (pid <= 0 || pid > INT_MAX)
-        return QStringLiteral("not a process id: %1").arg(pid);
+        return PidfdProcessWatch::tr("not a process id: %1").arg(pid);
     const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
     if (pidfd < 0) {
         if (errno == ESRCH)
-            return QStringLiteral("no process %1 is running").arg(pid);
-        return QStringLiteral("cannot follow process %1: %2")
+            return PidfdProcessWatch::tr("no process %1 is running").arg(pid);
+        return PidfdProcessWatch::tr("cannot follow process %1: %2")
             .arg(pid)
             .arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
@@ -112,9 +112,9 @@ ProcessWatch::FollowResult PidfdProcessWatch::follow(qint64 pid, const QString& 
     // process and no later one with its id.
     const std::optional<ProcessFacts> facts = factsOf(m_procRoot, pid);
     if (!facts || hasEnded(pidfd) || (!identity.isEmpty() && facts->identity != identity))
-        return QStringLiteral("process %1 has already ended").arg(pid);
+        return PidfdProcessWatch::tr("process %1 has already ended").arg(pid);
     if (facts->realUid != ::getuid())
-        return QStringLiteral("process %1 belongs to another user").arg(pid);
+        return PidfdProcessWatch::tr("process %1 belongs to another user").arg(pid);
 
     const Handle handle = m_nextHandle++;
     entry->onEnd = std::move(onEnd);
