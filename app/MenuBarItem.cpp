@@ -26,7 +26,8 @@ MenuBarItem::MenuBarItem(AwakeController& controller, SettingsStore& settings, T
     connect(&m_minute, &QTimer::timeout, this, &MenuBarItem::refresh);
     for (auto signal : {&AwakeController::isActiveChanged, &AwakeController::levelChanged,
                         &AwakeController::heatBackoffChanged, &AwakeController::endDateChanged,
-                        &AwakeController::readingChanged, &AwakeController::watchChanged})
+                        &AwakeController::readingChanged, &AwakeController::watchChanged,
+                        &AwakeController::temperatureUnitChanged})
         connect(&m_controller, signal, this, &MenuBarItem::refresh);
     connect(&m_settings, &SettingsStore::changed, this, [this](const QString& key) {
         if (key == InterfaceKeys::presence || key == InterfaceKeys::menuBarTime)

@@ -119,6 +119,7 @@ TemperatureCard::TemperatureCard(double hours, AwakeController& controller, Hist
 
     connect(&history, &History::changed, this, &TemperatureCard::rebuildWhenShown);
     connect(&controller, &AwakeController::sensitivityChanged, this, &TemperatureCard::rebuildWhenShown);
+    connect(&controller, &AwakeController::temperatureUnitChanged, this, &TemperatureCard::rebuildWhenShown);
     rebuild();
 }
 

@@ -29,6 +29,7 @@ HeatBanner::HeatBanner(AwakeController& controller, QWidget* parent)
     layout->addLayout(texts, 1);
     connect(&m_controller, &AwakeController::heatBackoffChanged, this, &HeatBanner::refresh);
     connect(&m_controller, &AwakeController::sensitivityChanged, this, &HeatBanner::refresh);
+    connect(&m_controller, &AwakeController::temperatureUnitChanged, this, &HeatBanner::refresh);
     refresh();
 }
 

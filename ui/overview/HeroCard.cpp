@@ -68,7 +68,7 @@ HeroCard::HeroCard(AwakeController& controller, QWidget* parent)
     for (auto signal : {&AwakeController::isActiveChanged, &AwakeController::startDateChanged,
                         &AwakeController::endDateChanged, &AwakeController::levelChanged,
                         &AwakeController::heatBackoffChanged, &AwakeController::sensitivityChanged,
-                        &AwakeController::defaultHoursChanged})
+                        &AwakeController::temperatureUnitChanged, &AwakeController::defaultHoursChanged})
         connect(&m_controller, signal, this, &HeroCard::refresh);
     m_clock = new ShownTimer(this, 1000);
     connect(m_clock, &ShownTimer::timeout, this, &HeroCard::refreshClock);

@@ -43,6 +43,7 @@ OverviewView::OverviewView(AwakeController& controller, History& history, QWidge
 
     connect(&m_controller, &AwakeController::readingChanged, this, &OverviewView::refreshReadings);
     connect(&m_controller, &AwakeController::sensitivityChanged, this, &OverviewView::refreshReadings);
+    connect(&m_controller, &AwakeController::temperatureUnitChanged, this, &OverviewView::refreshReadings);
     connect(&m_history, &History::changed, this, &OverviewView::refreshHistory);
     refreshReadings();
     refreshHistory();

@@ -134,8 +134,8 @@ MenuPanel::MenuPanel(AwakeController& controller, History& history, QWidget* par
     for (auto signal : {&AwakeController::isActiveChanged, &AwakeController::startDateChanged,
                         &AwakeController::endDateChanged, &AwakeController::levelChanged,
                         &AwakeController::heatBackoffChanged, &AwakeController::readingChanged,
-                        &AwakeController::sensitivityChanged, &AwakeController::keepScreenOnChanged,
-                        &AwakeController::heatGuardChanged})
+                        &AwakeController::sensitivityChanged, &AwakeController::temperatureUnitChanged,
+                        &AwakeController::keepScreenOnChanged, &AwakeController::heatGuardChanged})
         connect(&m_controller, signal, this, &MenuPanel::refresh);
     connect(&m_history, &History::changed, this, [this] {
         if (isVisible())

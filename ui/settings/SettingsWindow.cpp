@@ -296,6 +296,13 @@ QWidget* SettingsWindow::heatTab() {
     auto* first = new Section(tab);
     QCheckBox* guard = switchRow(first, SettingsText::heatGuard());
     connect(guard, &QCheckBox::toggled, this, [this](bool on) { m_controller.setHeatGuard(on); });
+    std::vector<Choice<int>> units;
+    for (Temperature::Unit unit : Temperature::allUnits)
+        units.push_back({label(unit), static_cast<int>(unit)});
+    QComboBox* unit = pickerRow(first, SettingsText::temperatureUnit(), units);
+    connect(unit, &QComboBox::currentIndexChanged, this, [this, unit] {
+        m_controller.setTemperatureUnit(static_cast<Temperature::Unit>(unit->currentData().toInt()));
+    });
     tab->layout()->addWidget(first);
     addFooter(tab, SettingsText::heatFooter());
 
@@ -343,6 +350,7 @@ QWidget* SettingsWindow::heatTab() {
     auto update = [=, this] {
         const QSignalBlocker blocker(guard);
         guard->setChecked(m_controller.heatGuard());
+        select(unit, static_cast<int>(m_controller.temperatureUnit()));
         second->setEnabled(m_controller.heatGuard());
         header->setEnabled(m_controller.heatGuard());
         const HeatSensitivity sensitivity = m_controller.sensitivity();
@@ -354,6 +362,7 @@ QWidget* SettingsWindow::heatTab() {
     };
     connect(&m_controller, &AwakeController::heatGuardChanged, tab, update);
     connect(&m_controller, &AwakeController::sensitivityChanged, tab, update);
+    connect(&m_controller, &AwakeController::temperatureUnitChanged, tab, update);
     update();
     return tab;
 }
