@@ -26,4 +26,11 @@ grep -q '^MimeType=x-scheme-handler/glowmere;$' "$prefix/share/applications/org.
 grep -q '^Name=org.glowmere.Glowmere$' "$prefix/share/dbus-1/services/org.glowmere.Glowmere.service"
 # A start by the bus (a script calling a method) is a quiet one: no window.
 grep -q '^Exec=/.*/glowmere --background$' "$prefix/share/dbus-1/services/org.glowmere.Glowmere.service"
+# Every language Glowmere speaks names it in the launcher and the software centre.
+for language in de fr es it pt_BR pl ru zh_CN ja ar; do
+    grep -q "^Comment\[$language\]=." "$prefix/share/applications/org.glowmere.Glowmere.desktop" ||
+        { echo "no Comment[$language] in the desktop file"; exit 1; }
+    grep -q "<summary xml:lang=\"$language\">" "$prefix/share/metainfo/org.glowmere.Glowmere.metainfo.xml" ||
+        { echo "no $language summary in the metainfo"; exit 1; }
+done
 echo "install ok"
