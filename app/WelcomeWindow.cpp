@@ -74,6 +74,7 @@ QWidget* pointRow(const Point& point, QWidget* parent) {
     column->setSpacing(3);
     auto* title = new QLabel(WelcomeTr::tr(point.title), row);
     title->setFont(Typography::font(TextStyle::Headline));
+    title->setWordWrap(true);
     column->addWidget(title);
     column->addWidget(secondaryText(WelcomeTr::tr(point.text), row));
     layout->addLayout(column, 1);
@@ -107,6 +108,7 @@ QDialog* makeWindow(const std::function<void()>& onDone) {
     titles->setSpacing(2);
     auto* title = new QLabel(WelcomeTr::tr(windowTitle), window);
     title->setFont(Typography::font(TextStyle::Title2, QFont::DemiBold));
+    title->setWordWrap(true);
     titles->addWidget(title);
     titles->addWidget(secondaryText(WelcomeTr::tr(subtitle), window));
     header->addLayout(titles, 1);

@@ -1206,7 +1206,7 @@
     <message>
         <source>%1h</source>
         <extracomment>A duration chip, short: &quot;8h&quot;</extracomment>
-        <translation>%1 س</translation>
+        <translation>%1س</translation>
     </message>
     <message>
         <source>Until I stop it</source>

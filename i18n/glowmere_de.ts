@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Time up</source>
-        <translation>Zeit abgelaufen</translation>
+        <translation>Abgelaufen</translation>
     </message>
     <message>
         <source>Interrupted</source>

@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Time up</source>
-        <translation>Tiempo agotado</translation>
+        <translation>Expirado</translation>
     </message>
     <message>
         <source>Interrupted</source>
@@ -664,7 +664,7 @@
     </message>
     <message>
         <source>Keep screen on</source>
-        <translation>Mantener pantalla encendida</translation>
+        <translation>Pantalla siempre encendida</translation>
     </message>
     <message>
         <source>Heat guard</source>

@@ -329,7 +329,7 @@
     <name>InterfaceSettings</name>
     <message>
         <source>Taskbar and tray</source>
-        <translation>Barre des tâches et zone de notification</translation>
+        <translation>Barre de tâches et zone de notification</translation>
     </message>
     <message>
         <source>Tray only</source>

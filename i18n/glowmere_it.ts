@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Time up</source>
-        <translation>Tempo scaduto</translation>
+        <translation>Scaduto</translation>
     </message>
     <message>
         <source>Interrupted</source>
@@ -329,7 +329,7 @@
     <name>InterfaceSettings</name>
     <message>
         <source>Taskbar and tray</source>
-        <translation>Barra delle applicazioni e area di notifica</translation>
+        <translation>Barra applicazioni e area di notifica</translation>
     </message>
     <message>
         <source>Tray only</source>

@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Time up</source>
-        <translation>Tempo esgotado</translation>
+        <translation>Expirado</translation>
     </message>
     <message>
         <source>Interrupted</source>

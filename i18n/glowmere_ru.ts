@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Length</source>
-        <translation>Длительность</translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Ended</source>

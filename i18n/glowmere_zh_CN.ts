@@ -1186,7 +1186,7 @@
     <message>
         <source>%1h</source>
         <extracomment>A duration chip, short: &quot;8h&quot;</extracomment>
-        <translation>%1小时</translation>
+        <translation>%1h</translation>
     </message>
     <message>
         <source>Until I stop it</source>

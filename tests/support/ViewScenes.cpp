@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "MenuPanel.h"
 #include "OverviewView.h"
+#include "SettingsRules.h"
 #include "SettingsStore.h"
 #include "SettingsWindow.h"
 #include "ToggleHudPanel.h"
@@ -293,7 +294,7 @@ void commands(const ViewScenes::Visitor& visit) {
     SettingsScene s;
     s.show(0);
     for (QAbstractButton* button : s.window->findChildren<QAbstractButton*>())
-        if (button->accessibleName() == QLatin1String("Show Commands"))
+        if (button->accessibleName() == SettingsText::showCommands())
             button->click();
     if (auto* dialog = s.window->findChild<QDialog*>()) {
         layOut(*dialog, dialog->size());

@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
+#include <QTextBoundaryFinder>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,20 @@ bool insideAncestors(const QWidget* widget, const QWidget* view) {
     return true;
 }
 
+// The pieces of `text` that a wrapping label cannot break, without their trailing spaces.
+QStringList unbreakablePieces(const QString& text) {
+    QStringList pieces;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    while (breaks.toNextBoundary() != -1) {
+        const QString piece = text.mid(start, breaks.position() - start).trimmed();
+        if (!piece.isEmpty())
+            pieces << piece;
+        start = breaks.position();
+    }
+    return pieces;
+}
+
 void checkLabel(Faults& faults, const QLabel* label) {
     const QString text = label->text();
     if (text.isEmpty() || Qt::mightBeRichText(text))
@@ -67,8 +83,9 @@ void checkLabel(Faults& faults, const QLabel* label) {
                           .arg(label->contentsRect().height());
         return;
     }
-    // A wrapped text still overflows where one word is wider than the label.
-    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    // A wrapped text still overflows where a piece between two breaks is wider than the label (a
+    // word, or in Chinese and Japanese, which break between characters, a character or two).
+    for (const QString& word : unbreakablePieces(text))
         needWidth(faults, word, metrics.horizontalAdvance(word), room);
     if (label->heightForWidth(label->width()) > label->height())
         faults << QStringLiteral("%1 wraps to %2 px high, has %3")
@@ -129,25 +146,52 @@ Faults cutTexts(QWidget& view) {
     return faults;
 }
 
-// A desktop font and a group of views.
+// A desktop font, a group of views and the language they speak (none: English).
 struct FitCase {
     const char* family;
     QString group;
+    const char* language = nullptr;
 };
 
 void PrintTo(const FitCase& c, std::ostream* out) {
-    *out << c.family << " / " << c.group.toStdString();
+    *out << c.family << " / " << c.group.toStdString() << " / " << (c.language ? c.language : "en");
 }
 
 // The fonts of Debian (DejaVu Sans), GNOME (Cantarell), KDE Plasma (Noto Sans) and Ubuntu, each
-// with every group of views.
+// with every group of views; then every other language in Noto Sans, the font that covers them all.
 std::vector<FitCase> fitCases() {
     std::vector<FitCase> cases;
     for (const char* family : {"DejaVu Sans", "Cantarell", "Noto Sans", "Ubuntu"})
         for (const QString& group : ViewScenes::groups())
             cases.push_back({family, group});
+    for (const char* language : {"de", "fr", "es", "it", "pt_BR", "pl", "ru", "zh_CN", "ja", "ar"})
+        for (const QString& group : ViewScenes::groups())
+            cases.push_back({"Noto Sans", group, language});
     return cases;
 }
+
+// The views built while it lives speak `language`, in its locale's formats and direction.
+class SpokenLanguage {
+public:
+    explicit SpokenLanguage(const char* language) {
+        if (!language)
+            return;
+        const QString name = QString::fromLatin1(language);
+        m_loaded = m_translator.load(QStringLiteral(":/i18n/glowmere_") + name);
+        QLocale::setDefault(QLocale(name));
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~SpokenLanguage() {
+        QCoreApplication::removeTranslator(&m_translator);
+        QLocale::setDefault(m_locale);
+    }
+    bool loaded() const { return m_loaded; }
+
+private:
+    QLocale m_locale;
+    QTranslator m_translator;
+    bool m_loaded = true;
+};
 
 class TextsFit : public testing::TestWithParam<FitCase> {};
 
@@ -157,6 +201,8 @@ TEST_P(TextsFit, NoTextIsCut) {
     const QString group = GetParam().group;
     if (!QFontDatabase::families().contains(QLatin1String(family)))
         GTEST_SKIP() << family << " is not installed";
+    const SpokenLanguage language(GetParam().language);
+    ASSERT_TRUE(language.loaded());
     const QFont before = QApplication::font();
     QFont font = before;
     font.setFamilies({QString::fromLatin1(family)});
@@ -175,6 +221,8 @@ TEST_P(TextsFit, NoTextIsCut) {
 
 INSTANTIATE_TEST_SUITE_P(, TextsFit, testing::ValuesIn(fitCases()), [](const auto& info) {
     QString name = QString::fromLatin1(info.param.family) + QLatin1Char('_') + info.param.group;
+    if (info.param.language)
+        name += QLatin1Char('_') + QString::fromLatin1(info.param.language);
     return name.remove(QLatin1Char(' ')).toStdString();
 });
 

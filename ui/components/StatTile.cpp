@@ -25,7 +25,8 @@ StatTile::StatTile(const QString& value, const QString& label, const QString& sy
     m_value->setText(value);
 
     m_label = new StyledLabel(label, TextStyle::Callout, ColorRole::SecondaryText, content());
-    m_label->setOneLine(true);
+    // Longer languages take a second line rather than cut the label.
+    m_label->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(content());
     layout->setContentsMargins(0, 0, 0, 0);

@@ -491,7 +491,7 @@ public:
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setFixedHeight(26);
     }
-    QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()) + 20, 26}; }
+    QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()) + 16, 26}; }
 
 protected:
     void paintEvent(QPaintEvent*) override {

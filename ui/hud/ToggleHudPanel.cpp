@@ -7,10 +7,13 @@
 #include "Typography.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,10 +63,21 @@ ToggleHudPanel::ToggleHudPanel(bool translucent)
 void ToggleHudPanel::setContent(bool on, const QString& detail, AwakeLevel level) {
     m_flame->setMood(flameMood(level));
     m_title->setText(ToggleHudRules::title(on));
+    fitTitle();
     m_detail->setText(detail);
     setWindowTitle(m_title->text());
     setAccessibleName(m_title->text());
     setAccessibleDescription(detail);
+}
+
+void ToggleHudPanel::fitTitle() {
+    // The square's size is fixed; a title longer than the English one is set smaller to fit it.
+    QFont font = Typography::rounded(Typography::system(17, QFont::DemiBold));
+    const int room = width() - layout()->contentsMargins().left() - layout()->contentsMargins().right();
+    const qreal needed = QFontMetricsF(font).horizontalAdvance(m_title->text());
+    if (needed > room)
+        font.setPixelSize(std::max(1, int(font.pixelSize() * room / needed)));
+    m_title->setFont(font);
 }
 
 QString ToggleHudPanel::title() const {

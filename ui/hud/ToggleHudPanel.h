@@ -28,6 +28,7 @@ protected:
 
 private:
     void applyColours();
+    void fitTitle();
 
     bool m_translucent;
     FlameView* m_flame;
