@@ -22,8 +22,8 @@ class FormatTr {
     Q_DECLARE_TR_FUNCTIONS(Format)
 };
 
-// Hours and minutes, each pattern passed through `word` first.
-template <typename Word> QString spelled(double seconds, Word word) {
+// Hours and minutes, each pattern passed through `word` and each number through `number` first.
+template <typename Word, typename Number> QString spelled(double seconds, Word word, Number number) {
     const double minutesExact = seconds / 60.0;
     if (!fitsInt64(minutesExact))
         return unknownDuration;
@@ -32,22 +32,26 @@ template <typename Word> QString spelled(double seconds, Word word) {
         const std::int64_t hours = minutes / 60;
         const std::int64_t rest = minutes % 60;
         //: Hours and minutes, short: "7h 59m"
-        return rest != 0 ? word(QT_TRANSLATE_NOOP("Format", "%1h %2m")).arg(hours).arg(rest)
+        return rest != 0 ? word(QT_TRANSLATE_NOOP("Format", "%1h %2m")).arg(number(hours), number(rest))
                          //: Whole hours, short: "8h"
-                         : word(QT_TRANSLATE_NOOP("Format", "%1h")).arg(hours);
+                         : word(QT_TRANSLATE_NOOP("Format", "%1h")).arg(number(hours));
     }
     //: Minutes, short: "45m"
-    return word(QT_TRANSLATE_NOOP("Format", "%1m")).arg(minutes);
+    return word(QT_TRANSLATE_NOOP("Format", "%1m")).arg(number(minutes));
 }
 
 } // namespace
 
 QString Format::plainDuration(double seconds) {
-    return spelled(seconds, [](const char* text) { return QString::fromLatin1(text); });
+    return spelled(
+        seconds, [](const char* text) { return QString::fromLatin1(text); },
+        [](std::int64_t value) { return QString::number(value); });
 }
 
 QString Format::duration(double seconds) {
-    return spelled(seconds, [](const char* text) { return FormatTr::tr(text); });
+    return spelled(
+        seconds, [](const char* text) { return FormatTr::tr(text); },
+        [](std::int64_t value) { return QLocale().toString(static_cast<qlonglong>(value)); });
 }
 
 QString Format::total(double seconds) {

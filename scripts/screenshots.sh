@@ -5,15 +5,18 @@
 #   scripts/screenshots.sh --font Cantarell --dpi 120 --scale 1 panel
 #       with that font family, font dpi (120 is 125 % text scaling) and pixel ratio, into
 #       build/screenshots/Cantarell-120dpi-1x/
+#   scripts/screenshots.sh --lang de panel      in German (a language of i18n/), with its locale's
+#       formats and direction, into build/screenshots/de/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-font="" dpi="" scale=""
+font="" dpi="" scale="" lang=""
 while [ $# -gt 0 ]; do
     case "$1" in
     --font) font="$2"; shift 2 ;;
     --dpi) dpi="$2"; shift 2 ;;
     --scale) scale="$2"; shift 2 ;;
+    --lang) lang="$2"; shift 2 ;;
     *) break ;;
     esac
 done
@@ -24,6 +27,7 @@ if [ -n "$font$dpi$scale" ]; then
     out="$out/${font:-default}-${dpi:-96}dpi-${scale:-2}x"
     out="${out// /-}"
 fi
+[ -z "$lang" ] || out="$out/$lang"
 [ -z "$font" ] || options+=(--font "$font")
 [ -z "$scale" ] || options+=(--scale "$scale")
 
@@ -38,6 +42,7 @@ mkdir -p "$out"
 screen="$out/offscreen-screen.json"
 printf '{"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920, "height": 1200, "logicalDpi": %s, "logicalBaseDpi": %s, "dpr": 1}]}\n' \
     "${dpi:-96}" "${dpi:-96}" >"$screen"
+[ -z "$lang" ] || export LANGUAGE="$lang" LC_ALL="$lang"
 QT_QPA_PLATFORM="offscreen:configfile=$PWD/$screen" \
     build-tests/tools/screenshots/glowmere_screenshots --out "$out" "${options[@]}" "$@"
 rm -f "$screen"

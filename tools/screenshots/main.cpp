@@ -4,8 +4,8 @@
 //
 // With names, only those renders run. The font dpi is the platform's (QT_FONT_DPI sets it).
 #include "Screenshots.h"
-
 #include "Theme.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
     // A desktop's own locale, not the C locale of a bare shell: short times without seconds.
     if (QLocale().language() == QLocale::C)
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The language the environment names (LANGUAGE, LC_ALL), as the program speaks it.
+    Translations::install(app);
 
     QCommandLineParser parser;
     parser.addOption({"out", "Directory for the PNG files.", "dir", "build/screenshots"});

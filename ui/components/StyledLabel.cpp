@@ -1,6 +1,7 @@
 #include "StyledLabel.h"
 
 #include <QPainter>
+#include <QStyle>
 
 StyledLabel::StyledLabel(const QString& text, const QFont& font, ColorRole role, QWidget* parent)
     : QLabel(text, parent)
@@ -57,7 +58,7 @@ void StyledLabel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = contentsRect();
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(area, static_cast<int>(alignment()),
+    painter.drawText(area, static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())),
                      fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
 }
 

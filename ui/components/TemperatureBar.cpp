@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "ComponentRules.h"
+#include "Mirroring.h"
 #include "Motion.h"
 #include "Shapes.h"
 #include "Theme.h"
@@ -94,6 +95,7 @@ QSize TemperatureBar::minimumSizeHint() const {
 void TemperatureBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    Mirroring::followDirection(painter, *this);
     const QRectF bar = trackRect();
     painter.translate(bar.topLeft());
     const double width = bar.width();

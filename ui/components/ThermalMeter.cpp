@@ -1,6 +1,7 @@
 #include "ThermalMeter.h"
 
 #include "Accessibility.h"
+#include "Mirroring.h"
 #include "Motion.h"
 #include "Shapes.h"
 #include "Theme.h"
@@ -64,6 +65,7 @@ QSize ThermalMeter::minimumSizeHint() const {
 void ThermalMeter::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    Mirroring::followDirection(painter, *this);
     const auto colour = [this](const Tint& tint) {
         return Theme::fillColor(tint.colour, this, tint.opacity);
     };

@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Accessibility.h"
+#include "Mirroring.h"
 #include "Motion.h"
 #include "Shapes.h"
 #include "Symbols.h"
@@ -104,6 +105,7 @@ void ThinProgressBar::setTint(ViewTint tint) {
 void ThinProgressBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    Mirroring::followDirection(painter, *this);
     const QRectF track(0, (height() - m_thickness) / 2, width(), m_thickness);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Theme::color(ColorRole::SecondaryText, this, 0.2));
@@ -259,13 +261,14 @@ void PlainButton::paintEvent(QPaintEvent*) {
     qreal x = 2;
     if (!m_symbol.isEmpty()) {
         const qreal side = fontMetrics().height();
-        Symbols::draw(painter, QRectF(x, (height() - side) / 2, side, side), m_symbol, colour,
-                      font().pixelSize());
+        Symbols::draw(painter, Mirroring::visual(*this, QRectF(x, (height() - side) / 2, side, side)),
+                      m_symbol, colour, font().pixelSize());
         x += side + 2;
     }
     painter.setPen(colour);
     painter.setFont(font());
-    painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    painter.drawText(Mirroring::visual(*this, QRectF(x, 0, width() - x, height())),
+                     Qt::AlignVCenter | Mirroring::leading(*this), text());
 }
 
 // PillButton
@@ -324,16 +327,20 @@ void PillButton::paintEvent(QPaintEvent*) {
     qreal x = menu() ? 4 : (width() - content) / 2.0;
     if (!m_symbol.isEmpty()) {
         const qreal side = metrics.height();
-        Symbols::draw(painter, QRectF(x, (height() - side) / 2, side, side), m_symbol, ink,
-                      font().pixelSize());
+        Symbols::draw(painter, Mirroring::visual(*this, QRectF(x, (height() - side) / 2, side, side)),
+                      m_symbol, ink, font().pixelSize());
         x += symbolWidth;
     }
     painter.setPen(ink);
     painter.setFont(font());
-    painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    painter.drawText(Mirroring::visual(*this, QRectF(x, 0, width() - x, height())),
+                     Qt::AlignVCenter | Mirroring::leading(*this), text());
     if (menu()) {
         // A small chevron says the button opens a menu.
-        const qreal cx = x + metrics.horizontalAdvance(text()) + metrics.height() / 2.0;
+        const qreal cx =
+            Mirroring::visual(*this, QRectF(x + metrics.horizontalAdvance(text()), 0, metrics.height(), 0))
+                .center()
+                .x();
         const qreal cy = height() / 2.0;
         QPen pen(ink, 1.5);
         pen.setCapStyle(Qt::RoundCap);
@@ -350,8 +357,11 @@ constexpr QSizeF switchSize(32, 18);
 
 // The switch's track and knob at `left`, centred in `box`'s height; dimmed while disabled.
 void paintSwitch(QPainter& painter, const QAbstractButton& box, qreal left) {
-    const QRectF track(left, (box.height() - switchSize.height()) / 2, switchSize.width(), switchSize.height());
     painter.save();
+    // Drawn as at the leading edge; on sits at the trailing end of the track.
+    Mirroring::followDirection(painter, box);
+    const QRectF track(left, (box.height() - switchSize.height()) / 2, switchSize.width(),
+                       switchSize.height());
     if (!box.isEnabled())
         painter.setOpacity(0.45);
     painter.setPen(Qt::NoPen);
@@ -392,12 +402,13 @@ void SwitchRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal h = height();
-    Symbols::draw(painter, QRectF(0, 0, 18, h), m_symbol, Theme::color(ColorRole::SecondaryText, this),
+    Symbols::draw(painter, Mirroring::visual(*this, QRectF(0, 0, 18, h)), m_symbol,
+                  Theme::color(ColorRole::SecondaryText, this),
                   font().pixelSize() > 0 ? font().pixelSize() : 13);
     painter.setPen(Theme::color(ColorRole::PrimaryText, this));
     painter.setFont(font());
-    painter.drawText(QRectF(26, 0, width() - 26 - switchSize.width() - 8, h),
-                     Qt::AlignVCenter | Qt::AlignLeft, text());
+    painter.drawText(Mirroring::visual(*this, QRectF(26, 0, width() - 26 - switchSize.width() - 8, h)),
+                     Qt::AlignVCenter | Mirroring::leading(*this), text());
     paintSwitch(painter, *this, width() - switchSize.width());
 }
 
@@ -463,10 +474,10 @@ void PopupPicker::paintEvent(QPaintEvent*) {
     const qreal chevron = fontMetrics().height();
     painter.setPen(ink);
     painter.setFont(font());
-    painter.drawText(QRectF(10, 0, width() - 10 - chevron - 8, height()), Qt::AlignVCenter | Qt::AlignLeft,
-                     currentText());
+    painter.drawText(Mirroring::visual(*this, QRectF(10, 0, width() - 10 - chevron - 8, height())),
+                     Qt::AlignVCenter | Mirroring::leading(*this), currentText());
     // Up and down chevrons: a list opens here.
-    const qreal cx = width() - 8 - chevron / 2;
+    const qreal cx = Mirroring::visual(*this, QRectF(width() - 8 - chevron, 0, chevron, 0)).center().x();
     const qreal cy = height() / 2.0;
     QPen pen(Theme::color(ColorRole::SecondaryText, this), 1.4);
     pen.setCapStyle(Qt::RoundCap);

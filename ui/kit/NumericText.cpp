@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 #include <QVariantAnimation>
 
 #include <cmath>
@@ -114,9 +115,11 @@ QRectF NumericText::textRect() const {
 qreal NumericText::originX(const QFontMetricsF& metrics, const QString& text) const {
     const QRectF r = textRect();
     const qreal width = metrics.horizontalAdvance(text);
-    if (m_alignment & Qt::AlignRight)
+    // Leading-aligned numbers start at the right in a right-to-left language; the digits keep their order.
+    const Qt::Alignment alignment = QStyle::visualAlignment(layoutDirection(), m_alignment);
+    if (alignment & Qt::AlignRight)
         return r.right() - width;
-    if (m_alignment & Qt::AlignHCenter)
+    if (alignment & Qt::AlignHCenter)
         return r.center().x() - width / 2;
     return r.left();
 }

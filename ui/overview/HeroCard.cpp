@@ -3,6 +3,7 @@
 #include "AwakeController.h"
 #include "Controls.h"
 #include "FlameView.h"
+#include "Mirroring.h"
 #include "Motion.h"
 #include "NumericText.h"
 #include "OverviewPresentation.h"
@@ -187,7 +188,9 @@ void HeroCard::paintEvent(QPaintEvent*) {
         const QRectF box = rect();
         const QPainterPath shape = Shapes::continuousRect(box, 20);
         backdrop.fillPath(shape, key.fill);
-        QRadialGradient gradient(QPointF(box.width() * 0.12, box.height() * 0.45), 340);
+        // Behind the flame, at the leading end.
+        const qreal glowX = Mirroring::visual(*this, QRectF(box.width() * 0.12, 0, 0, 0)).x();
+        QRadialGradient gradient(QPointF(glowX, box.height() * 0.45), 340);
         gradient.setColorAt(0, key.glow);
         gradient.setColorAt(1, Qt::transparent);
         backdrop.fillPath(shape, gradient);

@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "HeatBanner.h"
 #include "HeroCard.h"
+#include "Mirroring.h"
 #include "SaveRow.h"
 #include "StatTile.h"
 #include "TemperatureBar.h"
@@ -70,6 +71,8 @@ QWidget* OverviewView::buildReadingCards() {
         view.layout->setSpacing(10);
         view.value = new QLabel(content);
         view.value->setFont(roundedDigits(28, QFont::DemiBold));
+        // A value of digits alone would otherwise align as left-to-right text.
+        view.value->setAlignment(Qt::AlignVCenter | Mirroring::leading(*view.value));
         view.caption = new TintLabel(Typography::font(TextStyle::Callout), ViewTint::Secondary, content);
         view.layout->addWidget(view.value);
         indicators[i]->setParent(content);

@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "FlameView.h"
 #include "History.h"
+#include "Mirroring.h"
 #include "NumericText.h"
 #include "Shapes.h"
 #include "Symbols.h"
@@ -59,13 +60,13 @@ protected:
         const QRectF inner = QRectF(rect()).adjusted(9, 0, -9, 0);
         painter.setFont(font());
         painter.setPen(m_hovered ? QColor(Qt::white) : Theme::color(ColorRole::PrimaryText, this));
-        painter.drawText(inner, Qt::AlignVCenter | Qt::AlignLeft, text());
+        painter.drawText(inner, Qt::AlignVCenter | Mirroring::leading(*this), text());
         const TintedText right = menuRowRightText(m_row, m_hovered);
         if (right.text.isEmpty())
             return;
         painter.setFont(m_row.trailing && !m_hovered ? Typography::font(TextStyle::Caption) : font());
         painter.setPen(tintColor(right.tint, this));
-        painter.drawText(inner, Qt::AlignVCenter | Qt::AlignRight, right.text);
+        painter.drawText(inner, Qt::AlignVCenter | Mirroring::trailing(*this), right.text);
     }
 
 private:
@@ -242,6 +243,8 @@ QWidget* MenuPanel::buildReadings() {
         auto* reading = column(nullptr, 3);
         view.symbol = new SymbolIcon({}, ViewTint::Secondary, 11, {14, 14}, readings);
         view.value = new QLabel(readings);
+        // A value of digits alone would otherwise align as left-to-right text.
+        view.value->setAlignment(Qt::AlignVCenter | Mirroring::leading(*view.value));
         view.value->setFont(roundedDigits(Typography::pixelSize(TextStyle::Title3), QFont::DemiBold));
         view.label = new TintLabel(Typography::font(TextStyle::Caption), ViewTint::Secondary, readings);
         reading->addWidget(view.symbol);

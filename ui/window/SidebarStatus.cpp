@@ -2,6 +2,7 @@
 
 #include "AwakeController.h"
 #include "Controls.h"
+#include "Mirroring.h"
 #include "TintColor.h"
 #include "WindowPresentation.h"
 
@@ -49,6 +50,7 @@ void SidebarStatus::refresh() {
 void SidebarStatus::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    Mirroring::followDirection(painter, *this);
     const QPointF centre(16 + dotSize / 2.0, height() / 2.0);
     const QColor colour = tintColor(m_dot, this);
     if (m_glow > 0) {
