@@ -51,7 +51,12 @@ QString Format::plainDuration(double seconds) {
 QString Format::duration(double seconds) {
     return spelled(
         seconds, [](const char* text) { return FormatTr::tr(text); },
-        [](std::int64_t value) { return QLocale().toString(static_cast<qlonglong>(value)); });
+        [](std::int64_t value) {
+            // The locale's digits, but no grouping inside a duration: "1234h 54m".
+            QLocale locale;
+            locale.setNumberOptions(QLocale::OmitGroupSeparator);
+            return locale.toString(static_cast<qlonglong>(value));
+        });
 }
 
 QString Format::total(double seconds) {
