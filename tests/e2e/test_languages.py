@@ -133,6 +133,41 @@ class LanguagesTest(GlowmereTest):
         self.assertGreater(len(texts), 50)
         self.assertLessEqual(share, 0.10, in_english)
 
+    def tooltip_in_a_session(self, **locale):
+        '''The tray tooltip during a two-hour session, with the locale's variables `locale`.'''
+        for variable in ('LANGUAGE', 'LANG', 'LC_ALL', 'LC_TIME', 'LC_MEASUREMENT', 'LC_NUMERIC', 'LC_MESSAGES'):
+            self.env.pop(variable, None)
+        self.env.update(locale)
+        self.store_settings({'didShowWelcome': True, 'openWindowAtLaunch': False})
+        self.launch()
+        item = self.item()
+        self.assertEqual(self.glowmere('keep-awake', '2').returncode, 0)
+        wait_for(lambda: self.status().get('active') is True, 'the session')
+
+        def text():
+            _, _, _, shown = item.Get('org.kde.StatusNotifierItem', 'ToolTip',
+                                      dbus_interface='org.freedesktop.DBus.Properties')
+            return str(shown) if '°' in str(shown) else None
+        return wait_for(text, 'the tooltip with the session and the battery')
+
+    def test_american_english_reads_fahrenheit_and_a_twelve_hour_clock(self):
+        shown = self.tooltip_in_a_session(LANG='en_US.UTF-8')
+        self.assertIn('°F', shown)
+        self.assertRegex(shown, r'Until \d{1,2}:\d\d [AP]M')
+
+    def test_german_reads_celsius_and_a_twenty_four_hour_clock(self):
+        shown = self.tooltip_in_a_session(LANG='de_DE.UTF-8')
+        self.assertIn('°C', shown)
+        self.assertIn('30,5', shown, 'the decimal comma')
+        self.assertNotRegex(shown, r'[AP]M')
+        self.assertIn('Bis ', shown)
+
+    def test_each_format_follows_its_own_category(self):
+        shown = self.tooltip_in_a_session(LANG='de_DE.UTF-8', LC_TIME='en_US.UTF-8')
+        self.assertIn('Bis ', shown, 'German texts')
+        self.assertRegex(shown, r'\d{1,2}:\d\d [AP]M', 'the American clock')
+        self.assertIn('°C', shown, 'the German measurement system')
+
     def test_the_main_window_reads_right_to_left(self):
         self.store_settings({'didShowWelcome': True})
         self.launch()
