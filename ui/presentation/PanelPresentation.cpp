@@ -4,6 +4,7 @@
 #include "Temperature.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 
 #include <cmath>
 
@@ -160,8 +161,10 @@ std::array<MenuRow, 3> menuRows(double keptAwakeAllTime) {
 TintedText menuRowRightText(const MenuRow& row, bool hovered) {
     if (row.trailing && !hovered)
         return {*row.trailing, ViewTint::Secondary};
+    // Key names as the desktop's language writes them: "Strg+Q" in German.
     if (!row.shortcut.isEmpty())
-        return {row.shortcut, hovered ? ViewTint::OnAccentSecondary : ViewTint::Secondary};
+        return {QKeySequence(row.shortcut).toString(QKeySequence::NativeText),
+                hovered ? ViewTint::OnAccentSecondary : ViewTint::Secondary};
     return {};
 }
 
