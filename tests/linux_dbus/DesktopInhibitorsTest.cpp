@@ -1,5 +1,6 @@
 #include "DesktopInhibitors.h"
 #include "DBusSandbox.h"
+#include "InhibitorSlot.h"
 
 #include <QCoreApplication>
 #include <QDBusServiceWatcher>
@@ -515,3 +516,11 @@ TEST(NoDBus, InhibitorsAreRefusedQuietly) {
 }
 
 } // namespace
+
+TEST(InhibitorRetries, QuickWhileAServiceStartsThenEverCalmerUpToFiveMinutes) {
+    using namespace std::chrono_literals;
+    const std::chrono::milliseconds expected[] = {250ms, 500ms, 1s,   2s,   10s, 30s,
+                                                  1min,  2min,  5min, 5min, 5min};
+    for (size_t walks = 0; walks < std::size(expected); ++walks)
+        EXPECT_EQ(InhibitorSlot::retryDelay(walks), expected[walks]) << walks << " walks refused";
+}

@@ -5,10 +5,12 @@
 
 namespace {
 
-// Quick at first, for a service that has its name but is still starting; then calm.
-constexpr std::array retryDelays{std::chrono::milliseconds(250), std::chrono::milliseconds(500),
-                                 std::chrono::milliseconds(1000), std::chrono::milliseconds(2000),
-                                 std::chrono::milliseconds(10000)};
+// Quick at first, for a service that has its name but is still starting; then ever calmer, up to
+// five minutes, for one that keeps refusing. A service that comes onto the bus is asked at once.
+constexpr std::array retryDelays{
+    std::chrono::milliseconds(250),   std::chrono::milliseconds(500),    std::chrono::milliseconds(1000),
+    std::chrono::milliseconds(2000),  std::chrono::milliseconds(10000),  std::chrono::milliseconds(30000),
+    std::chrono::milliseconds(60000), std::chrono::milliseconds(120000), std::chrono::milliseconds(300000)};
 
 } // namespace
 
@@ -169,8 +171,10 @@ void InhibitorSlot::adopt(size_t index, Grant grant) {
     emit taken(m_routes[index].service->name());
 }
 
+std::chrono::milliseconds InhibitorSlot::retryDelay(size_t failedWalks) {
+    return retryDelays[std::min<size_t>(failedWalks, retryDelays.size() - 1)];
+}
+
 void InhibitorSlot::scheduleRetry() {
-    const size_t step = std::min<size_t>(m_failedWalks, retryDelays.size() - 1);
-    ++m_failedWalks;
-    m_retry.start(retryDelays[step]);
+    m_retry.start(retryDelay(m_failedWalks++));
 }

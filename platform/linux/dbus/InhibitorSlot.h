@@ -17,7 +17,8 @@
 // - A walk asks the services in order, one at a time, giving each `answerTimeout` before moving on
 //   to the next. A walk that ends without a grant, or with one from a lesser service while a
 //   preferred one that is there refused or was slow, is tried again after 0.25, 0.5, 1 and 2 s,
-//   then every 10 s, so a service that is still starting is covered within about a second.
+//   so a service that is still starting is covered within about a second, then after 10 s, 30 s,
+//   1, 2 and then every 5 minutes, so that a service that keeps refusing costs next to nothing.
 // - Each service has at most one call on its way; a walk that reaches a service already asked
 //   waits on that call instead of sending another.
 // - An answer counts whenever it comes. A grant from a service preferred over the one held
@@ -50,6 +51,9 @@ public:
     void letGo();
 
     void onOwnerChanged(const QString& service, const QString& oldOwner, const QString& newOwner);
+
+    // How long the slot waits before a walk again after `failedWalks` walks in a row granted nothing.
+    static std::chrono::milliseconds retryDelay(size_t failedWalks);
 
 signals:
     // An inhibitor was granted by the bus name `service`.
