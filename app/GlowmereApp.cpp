@@ -42,6 +42,13 @@ GlowmereApp::GlowmereApp(QObject* parent)
     connect(&m_thermalWatcher, &ThermalWatcher::thermalStateChanged, m_controller.get(),
             &AwakeController::tick);
     m_thermalWatcher.start();
+    // Polling stands in for the kernel's thermal events only while the heat guard has a session to guard.
+    const auto guard = [this] {
+        m_thermalWatcher.setGuarding(m_controller->isActive() && m_controller->heatGuard());
+    };
+    connect(m_controller.get(), &AwakeController::isActiveChanged, this, guard);
+    connect(m_controller.get(), &AwakeController::heatGuardChanged, this, guard);
+    guard();
 
     const QString platform = QGuiApplication::platformName();
     const bool hasDisplay = platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");

@@ -14,6 +14,7 @@ namespace {
 // critical 110; a package zone with an unused passive trip; processor, fan, powerclamp and LCD
 // cooling devices; a coretemp sensor with its alarms.
 const QString acpiZoneTemp = QStringLiteral("class/thermal/thermal_zone0/temp");
+const QString acpiPassiveTrip = QStringLiteral("class/thermal/thermal_zone0/trip_point_2_temp");
 const QString critAlarm = QStringLiteral("class/hwmon/hwmon0/temp1_crit_alarm");
 
 struct LevelCase {
@@ -151,11 +152,39 @@ TEST_F(ThermalWatcherTest, SharesTheStateWithThePowerSource) {
     EXPECT_TRUE(emitted.empty());
 }
 
-TEST_F(ThermalWatcherTest, PollsOnItsOwn) {
-    watcher.start(std::chrono::milliseconds(10));
+TEST_F(ThermalWatcherTest, WithoutKernelEventsPollsOnItsOwnOnlyWhileASessionIsGuarded) {
+    watcher.start(std::chrono::milliseconds(10), ThermalWatcher::KernelEvents::Ignore);
+    EXPECT_FALSE(watcher.polls()) << "an idle machine is left to rest";
+    watcher.setGuarding(true);
+    EXPECT_TRUE(watcher.polls());
     tree.write(QStringLiteral("class/thermal/cooling_device1/cur_state"), "3");
     EXPECT_TRUE(processEventsUntil([this] { return !emitted.empty(); }));
     EXPECT_EQ(emitted, std::vector{F});
+    watcher.setGuarding(false);
+    EXPECT_FALSE(watcher.polls());
+}
+
+TEST_F(ThermalWatcherTest, WithKernelEventsItNeverPolls) {
+    watcher.start(std::chrono::milliseconds(10));
+    if (!watcher.listensToKernelEvents())
+        GTEST_SKIP() << "this kernel sends no thermal events";
+    watcher.setGuarding(true);
+    EXPECT_FALSE(watcher.polls());
+}
+
+TEST(ThermalReader, ReadsTripPointsOnceUntilToldTheyMayHaveChanged) {
+    const SysfsTree tree{QStringLiteral("thermal")};
+    ThermalReader reader(tree.root());
+    tree.write(acpiZoneTemp, "85000");
+    reader.update();
+    EXPECT_EQ(reader.update(), F) << "past the active trip, below the passive one";
+    // Firmware does not move trip points; a rewritten one is not read back on every update.
+    tree.write(acpiPassiveTrip, "80000");
+    reader.update();
+    EXPECT_EQ(reader.update(), F);
+    reader.forgetTrips();
+    reader.update();
+    EXPECT_EQ(reader.update(), S) << "past the moved trip once it is read again";
 }
 
 } // namespace

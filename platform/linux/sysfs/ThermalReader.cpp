@@ -25,8 +25,8 @@ std::optional<ThermalTrip::Kind> tripKind(const QString& type) {
     return std::nullopt;
 }
 
-ThermalZone readZone(const QString& dir) {
-    ThermalZone zone{milliDegrees(dir + QLatin1String("/temp")), {}};
+std::vector<ThermalTrip> readTrips(const QString& dir) {
+    std::vector<ThermalTrip> trips;
     for (const QString& typePath : sysfs::files(dir, QStringLiteral("trip_point_*_type"))) {
         const std::optional<QString> type = sysfs::readText(typePath);
         const std::optional<ThermalTrip::Kind> kind = type ? tripKind(*type) : std::nullopt;
@@ -35,9 +35,16 @@ ThermalZone readZone(const QString& dir) {
         const std::optional<double> tempC = milliDegrees(tempPath);
         // Firmware marks unused trips with 0 or a large negative temperature.
         if (kind && tempC && *tempC > 0)
-            zone.trips.push_back({*kind, *tempC});
+            trips.push_back({*kind, *tempC});
     }
-    return zone;
+    return trips;
+}
+
+ThermalZone readZone(const QString& dir, TripsByZone& knownTrips) {
+    auto known = knownTrips.find(dir);
+    if (known == knownTrips.end())
+        known = knownTrips.emplace(dir, readTrips(dir)).first;
+    return {milliDegrees(dir + QLatin1String("/temp")), known->second};
 }
 
 bool isProcessorCooling(const QString& type) {
@@ -71,10 +78,15 @@ bool anyAlarmSet(const QString& hwmonDir, const QString& nameFilter) {
 } // namespace
 
 ThermalSnapshot readThermalSnapshot(const QString& sysRoot) {
+    TripsByZone trips;
+    return readThermalSnapshot(sysRoot, trips);
+}
+
+ThermalSnapshot readThermalSnapshot(const QString& sysRoot, TripsByZone& knownTrips) {
     ThermalSnapshot snapshot;
     const QString thermal = sysRoot + QLatin1String("/class/thermal");
     for (const QString& dir : sysfs::subdirectories(thermal, QStringLiteral("thermal_zone*")))
-        snapshot.zones.push_back(readZone(dir));
+        snapshot.zones.push_back(readZone(dir, knownTrips));
     for (const QString& dir : sysfs::subdirectories(thermal, QStringLiteral("cooling_device*")))
         readCoolingDevice(dir, snapshot);
     for (const QString& dir : sysfs::subdirectories(sysRoot + QLatin1String("/class/hwmon"))) {
@@ -89,5 +101,5 @@ ThermalReader::ThermalReader(QString sysRoot)
     : m_root(std::move(sysRoot)) {}
 
 ThermalState ThermalReader::update() {
-    return m_hysteresis.update(classifyThermal(readThermalSnapshot(m_root)));
+    return m_hysteresis.update(classifyThermal(readThermalSnapshot(m_root, m_trips)));
 }

@@ -9,12 +9,33 @@ ThermalWatcher::ThermalWatcher(ThermalReader& reader, QObject* parent)
     connect(&m_timer, &QTimer::timeout, this, &ThermalWatcher::poll);
 }
 
-void ThermalWatcher::start(std::chrono::milliseconds interval) {
-    m_timer.start(interval);
-    if (!m_events) {
+void ThermalWatcher::start(std::chrono::milliseconds interval, KernelEvents events) {
+    m_timer.setInterval(interval);
+    m_started = true;
+    if (!m_events && events == KernelEvents::Listen) {
         m_events = new ThermalEventSocket(this);
-        connect(m_events, &ThermalEventSocket::eventsArrived, this, &ThermalWatcher::poll);
+        connect(m_events, &ThermalEventSocket::eventsArrived, this, &ThermalWatcher::eventsArrived);
     }
+    updatePolling();
+}
+
+void ThermalWatcher::setGuarding(bool guarding) {
+    m_guarding = guarding;
+    updatePolling();
+}
+
+void ThermalWatcher::updatePolling() {
+    const bool wanted = m_started && m_guarding && !listensToKernelEvents();
+    if (wanted && !m_timer.isActive())
+        m_timer.start();
+    else if (!wanted)
+        m_timer.stop();
+}
+
+void ThermalWatcher::eventsArrived() {
+    // A zone may have come, gone or had its trip points changed.
+    m_reader.forgetTrips();
+    poll();
 }
 
 bool ThermalWatcher::listensToKernelEvents() const {

@@ -1,0 +1,81 @@
+#!/usr/bin/python3
+'''Counts how often the running program wakes: the context switches of all its threads per minute,
+with no session and no window, in a session with no window, and with the main window open. Beside
+each figure, the same count for a reference process that only sleeps, measured over the same
+stretch, shows what the machine itself adds.
+
+Run under dbus-run-session (it starts a private system bus and mocks of logind, the screen saver and
+the notification daemon itself):
+    dbus-run-session -- /usr/bin/python3 bench/wakeups_bench.py build/glowmere [SECONDS]
+'''
+
+import glob
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import dbusmock
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'e2e'))
+from harness import spawn_desktop_mocks, store_settings, xdg_env  # noqa: E402
+
+
+def switches(pid):
+    '''Voluntary and involuntary context switches of every thread of `pid` so far.'''
+    total = 0
+    for status in glob.glob(f'/proc/{pid}/task/*/status'):
+        try:
+            with open(status) as file:
+                for line in file:
+                    if line.startswith(('voluntary_ctxt_switches', 'nonvoluntary_ctxt_switches')):
+                        total += int(line.split()[1])
+        except FileNotFoundError:  # a thread that ended meanwhile
+            pass
+    return total
+
+
+def per_minute(pids, seconds):
+    before = [switches(pid) for pid in pids]
+    time.sleep(seconds)
+    return [(switches(pid) - start) * 60 / seconds for pid, start in zip(pids, before)]
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    seconds = int(sys.argv[2]) if len(sys.argv) > 2 else 120
+
+    bus = dbusmock.DBusTestCase
+    bus.start_system_bus()
+    mocks = [process for process, _ in spawn_desktop_mocks(bus)]
+
+    home = tempfile.TemporaryDirectory()
+    env = xdg_env(home.name, QT_QPA_PLATFORM='offscreen')
+    store_settings(env, {'didShowWelcome': True, 'openWindowAtLaunch': False})
+    process = subprocess.Popen([program, '--background'], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    reference = subprocess.Popen(['sleep', str(10 * seconds)])
+    time.sleep(5)  # past the start-up
+
+    def measure(what):
+        program_rate, reference_rate = per_minute([process.pid, reference.pid], seconds)
+        print(f'{what}: {program_rate:.1f} wakeups a minute (a sleeping process: {reference_rate:.1f})',
+              flush=True)
+
+    measure('no session, no window')
+    subprocess.run([program, 'keep-awake', '12'], env=env, check=True, stdout=subprocess.DEVNULL)
+    time.sleep(2)
+    measure('in a session, no window')
+    subprocess.run([program, 'let-sleep'], env=env, check=True, stdout=subprocess.DEVNULL)
+    subprocess.run([program], env=env, check=True, stdout=subprocess.DEVNULL)  # brings the window
+    time.sleep(2)
+    measure('no session, the main window open')
+
+    for child in (process, reference, *mocks):
+        child.terminate()
+        child.wait()
+
+
+if __name__ == '__main__':
+    main()
