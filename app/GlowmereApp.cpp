@@ -13,6 +13,7 @@
 #include "Shell.h"
 #include "Temperature.h"
 #include "URLCommand.h"
+#include "X11IdleTimers.h"
 
 #include <QGuiApplication>
 
@@ -31,8 +32,10 @@ GlowmereApp::GlowmereApp(QObject* parent)
     History::setShared(&m_history);
 
     m_fullScreen = makeDesktopFullScreenWatch();
+    m_idleTimers = makeDesktopIdleTimers(m_inhibitors);
+    PowerAssertions& assertions = m_idleTimers ? static_cast<PowerAssertions&>(*m_idleTimers) : m_inhibitors;
     m_controller = std::make_unique<AwakeController>(
-        m_settings, EnginePorts{m_clock, m_power, m_inhibitors, m_notifications, m_ticker, m_recorder,
+        m_settings, EnginePorts{m_clock, m_power, assertions, m_notifications, m_ticker, m_recorder,
                                 m_processes, *m_fullScreen});
     AwakeController::setShared(m_controller.get());
     Temperature::setShownUnit(m_controller->temperatureUnit());

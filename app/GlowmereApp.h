@@ -14,6 +14,7 @@
 #include "SysfsPowerSource.h"
 #include "SystemClock.h"
 #include "ThermalWatcher.h"
+#include "X11IdleTimers.h"
 #include "XdgAutostart.h"
 
 #include <QObject>
@@ -64,6 +65,8 @@ private:
     ActivityRecorder m_recorder;
     PidfdProcessWatch m_processes;
     std::unique_ptr<FullScreenWatch> m_fullScreen;
+    // The X server's idle timers, over the inhibitors, in an X11 session.
+    std::unique_ptr<X11IdleTimers> m_idleTimers;
     History m_history;
     std::unique_ptr<AwakeController> m_controller;
     ThermalWatcher m_thermalWatcher;

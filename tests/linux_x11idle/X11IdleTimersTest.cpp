@@ -1,0 +1,124 @@
+// The X server's idle timers against a real X server (xvfb-run gives the run its own): while a
+// screen-on assertion is held its screen saver does not start, and it starts again once released.
+#include "X11IdleTimers.h"
+#include "Fakes.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <xcb/screensaver.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = PowerAssertions::Kind;
+
+// A second client of the same server, as a locker or the desktop's idle watcher would be.
+class Observer {
+public:
+    Observer()
+        : m_connection(xcb_connect(nullptr, nullptr))
+        , m_root(xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root) {}
+    ~Observer() {
+        xcb_set_screen_saver(m_connection, 0, 0, XCB_BLANKING_DEFAULT, XCB_EXPOSURES_DEFAULT);
+        xcb_force_screen_saver(m_connection, XCB_SCREEN_SAVER_RESET);
+        xcb_aux_sync();
+        xcb_disconnect(m_connection);
+    }
+
+    // The server's screen saver starts after `seconds` without input.
+    void setTimeout(int seconds) {
+        xcb_set_screen_saver(m_connection, int16_t(seconds), 0, XCB_BLANKING_PREFERRED,
+                             XCB_EXPOSURES_ALLOWED);
+        xcb_force_screen_saver(m_connection, XCB_SCREEN_SAVER_RESET);
+        xcb_aux_sync();
+    }
+
+    xcb_screensaver_query_info_reply_t info() const {
+        auto* reply = xcb_screensaver_query_info_reply(
+            m_connection, xcb_screensaver_query_info(m_connection, m_root), nullptr);
+        const xcb_screensaver_query_info_reply_t copy = *reply;
+        free(reply);
+        return copy;
+    }
+
+    bool saverOn() const { return info().state == XCB_SCREENSAVER_STATE_ON; }
+
+private:
+    void xcb_aux_sync() {
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root;
+};
+
+class X11IdleTimersTest : public testing::Test {
+protected:
+    void SetUp() override {
+        timers = X11IdleTimers::connect(inner, qgetenv("DISPLAY"), false);
+        ASSERT_NE(timers, nullptr) << "no X server with the screen saver extension";
+    }
+
+    RecordingAssertions inner;
+    std::unique_ptr<X11IdleTimers> timers;
+    Observer observer;
+};
+
+TEST_F(X11IdleTimersTest, AScreenOnAssertionHoldsTheServersScreenSaverOffUntilReleased) {
+    const std::optional<PowerAssertions::Id> id = timers->create(Kind::Display, QStringLiteral("why"));
+    ASSERT_TRUE(id);
+    EXPECT_TRUE(inner.held(Kind::Display)) << "the desktop's inhibitor is taken too";
+    observer.setTimeout(1);
+    QTest::qWait(2500);
+    EXPECT_FALSE(observer.saverOn()) << "the timer is suspended";
+
+    timers->release(*id);
+    EXPECT_FALSE(inner.held(Kind::Display));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return observer.saverOn(); }, 4000)) << "the timer runs again";
+}
+
+TEST_F(X11IdleTimersTest, ASystemOnlyAssertionLeavesTheScreenToSleep) {
+    timers->create(Kind::System, QStringLiteral("why"));
+    EXPECT_FALSE(timers->holdsTimers());
+    observer.setTimeout(1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return observer.saverOn(); }, 4000));
+}
+
+TEST_F(X11IdleTimersTest, ARefusedInhibitorHoldsNothing) {
+    inner.refuse = true;
+    EXPECT_EQ(timers->create(Kind::Display, QStringLiteral("why")), std::nullopt);
+    EXPECT_FALSE(timers->holdsTimers());
+}
+
+TEST(X11IdleTimersReset, WhereTheDesktopNeedsItTheIdleTimeIsResetWhileHeld) {
+    RecordingAssertions inner;
+    const auto timers = X11IdleTimers::connect(inner, qgetenv("DISPLAY"), true);
+    ASSERT_NE(timers, nullptr);
+    const Observer observer;
+    QTest::qWait(1200);
+    const PowerAssertions::Id id = *timers->create(Kind::Display, QStringLiteral("why"));
+    EXPECT_LT(observer.info().ms_since_user_input, 1000u) << "reset at once";
+    EXPECT_TRUE(timers->resetsIdleTime());
+    timers->release(id);
+    EXPECT_FALSE(timers->resetsIdleTime());
+}
+
+TEST(DesktopIdleNeedsReset, OnlyLxqtsPowerManagementIgnoresInhibitors) {
+    const struct {
+        const char* process;
+        bool needsReset;
+    } cases[] = {{"lxqt-powermanag", true}, {"xfce4-power-man", false}, {"gsd-power", false}};
+    for (const auto& c : cases) {
+        QTemporaryDir proc;
+        QDir().mkpath(proc.path() + QStringLiteral("/4242"));
+        QFile comm(proc.path() + QStringLiteral("/4242/comm"));
+        ASSERT_TRUE(comm.open(QIODevice::WriteOnly));
+        comm.write(QByteArray(c.process) + '\n');
+        comm.close();
+        EXPECT_EQ(desktopIdleNeedsReset(proc.path()), c.needsReset) << c.process;
+    }
+}
+
+} // namespace
