@@ -67,6 +67,8 @@ private:
     std::unique_ptr<FullScreenWatch> m_fullScreen;
     // The X server's idle timers, over the inhibitors, in an X11 session.
     std::unique_ptr<X11IdleTimers> m_idleTimers;
+    // Whether the desktop lets the screen sleep while the computer is kept awake.
+    bool m_screenSleepsApart = true;
     History m_history;
     std::unique_ptr<AwakeController> m_controller;
     ThermalWatcher m_thermalWatcher;

@@ -678,6 +678,10 @@
         <source>Heat guard</source>
         <translation>الحماية من الحرارة</translation>
     </message>
+    <message>
+        <source>On this desktop the screen stays on while the computer is kept awake.</source>
+        <translation>على سطح المكتب هذا تبقى الشاشة مضاءة ما دام الحاسوب مستيقظًا.</translation>
+    </message>
 </context>
 <context>
     <name>PidfdProcessWatch</name>
@@ -1097,6 +1101,10 @@
     <message>
         <source>Done</source>
         <translation>تم</translation>
+    </message>
+    <message>
+        <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
+        <translation>يُبقي سطح المكتب هذا الشاشة مضاءة ما دام الحاسوب مستيقظًا، لذا لا يغيّر إعداد الشاشة شيئًا هنا.</translation>
     </message>
 </context>
 <context>

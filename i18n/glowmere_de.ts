@@ -670,6 +670,10 @@
         <source>Heat guard</source>
         <translation>Hitzeschutz</translation>
     </message>
+    <message>
+        <source>On this desktop the screen stays on while the computer is kept awake.</source>
+        <translation>In dieser Arbeitsumgebung bleibt der Bildschirm an, solange der Computer wach gehalten wird.</translation>
+    </message>
 </context>
 <context>
     <name>PidfdProcessWatch</name>
@@ -1085,6 +1089,10 @@
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
+        <translation>Diese Arbeitsumgebung lässt den Bildschirm an, solange der Computer wach gehalten wird; die Bildschirmeinstellung ändert hier nichts.</translation>
     </message>
 </context>
 <context>

@@ -670,6 +670,10 @@
         <source>Heat guard</source>
         <translation>Protección térmica</translation>
     </message>
+    <message>
+        <source>On this desktop the screen stays on while the computer is kept awake.</source>
+        <translation>En este escritorio la pantalla sigue encendida mientras el equipo se mantiene activo.</translation>
+    </message>
 </context>
 <context>
     <name>PidfdProcessWatch</name>
@@ -1085,6 +1089,10 @@
     <message>
         <source>Done</source>
         <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
+        <translation>Este escritorio mantiene la pantalla encendida mientras el equipo se mantiene activo, así que el ajuste de pantalla no cambia nada aquí.</translation>
     </message>
 </context>
 <context>

@@ -670,6 +670,10 @@
         <source>Heat guard</source>
         <translation>Protection thermique</translation>
     </message>
+    <message>
+        <source>On this desktop the screen stays on while the computer is kept awake.</source>
+        <translation>Dans cet environnement, l&apos;écran reste allumé tant que l&apos;ordinateur est maintenu éveillé.</translation>
+    </message>
 </context>
 <context>
     <name>PidfdProcessWatch</name>
@@ -1085,6 +1089,10 @@
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
+        <translation>Cet environnement de bureau garde l&apos;écran allumé tant que l&apos;ordinateur est maintenu éveillé&#xa0;: le réglage de l&apos;écran n&apos;a donc aucun effet ici.</translation>
     </message>
 </context>
 <context>

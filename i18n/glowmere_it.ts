@@ -670,6 +670,10 @@
         <source>Heat guard</source>
         <translation>Protezione termica</translation>
     </message>
+    <message>
+        <source>On this desktop the screen stays on while the computer is kept awake.</source>
+        <translation>Su questo desktop lo schermo resta acceso finché il computer è mantenuto attivo.</translation>
+    </message>
 </context>
 <context>
     <name>PidfdProcessWatch</name>
@@ -1085,6 +1089,10 @@
     <message>
         <source>Done</source>
         <translation>Fine</translation>
+    </message>
+    <message>
+        <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
+        <translation>Questo desktop mantiene lo schermo acceso finché il computer resta attivo, quindi qui l&apos;impostazione dello schermo non ha effetto.</translation>
     </message>
 </context>
 <context>

@@ -668,6 +668,10 @@
         <source>Heat guard</source>
         <translation>過熱保護</translation>
     </message>
+    <message>
+        <source>On this desktop the screen stays on while the computer is kept awake.</source>
+        <translation>このデスクトップでは、PC のスリープを防止している間は画面もオンのままです。</translation>
+    </message>
 </context>
 <context>
     <name>PidfdProcessWatch</name>
@@ -1082,6 +1086,10 @@
     <message>
         <source>Done</source>
         <translation>完了</translation>
+    </message>
+    <message>
+        <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
+        <translation>このデスクトップでは、PC のスリープを防止している間は画面もオンのままになるため、画面の設定はここでは効果がありません。</translation>
     </message>
 </context>
 <context>

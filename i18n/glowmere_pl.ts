@@ -672,6 +672,10 @@
         <source>Heat guard</source>
         <translation>Ochrona termiczna</translation>
     </message>
+    <message>
+        <source>On this desktop the screen stays on while the computer is kept awake.</source>
+        <translation>W tym środowisku ekran pozostaje włączony, dopóki komputer nie jest usypiany.</translation>
+    </message>
 </context>
 <context>
     <name>PidfdProcessWatch</name>
@@ -1088,6 +1092,10 @@
     <message>
         <source>Done</source>
         <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
+        <translation>W tym środowisku ekran pozostaje włączony, dopóki komputer nie jest usypiany, więc ustawienie ekranu niczego tu nie zmienia.</translation>
     </message>
 </context>
 <context>

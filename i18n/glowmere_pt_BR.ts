@@ -670,6 +670,10 @@
         <source>Heat guard</source>
         <translation>Proteção térmica</translation>
     </message>
+    <message>
+        <source>On this desktop the screen stays on while the computer is kept awake.</source>
+        <translation>Neste ambiente, a tela continua ligada enquanto o computador é mantido acordado.</translation>
+    </message>
 </context>
 <context>
     <name>PidfdProcessWatch</name>
@@ -1085,6 +1089,10 @@
     <message>
         <source>Done</source>
         <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
+        <translation>Este ambiente mantém a tela ligada sempre que o computador é mantido acordado, então a configuração da tela não muda nada aqui.</translation>
     </message>
 </context>
 <context>

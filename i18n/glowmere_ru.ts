@@ -672,6 +672,10 @@
         <source>Heat guard</source>
         <translation>Защита от перегрева</translation>
     </message>
+    <message>
+        <source>On this desktop the screen stays on while the computer is kept awake.</source>
+        <translation>В этой среде экран остаётся включённым, пока компьютеру не дают уснуть.</translation>
+    </message>
 </context>
 <context>
     <name>PidfdProcessWatch</name>
@@ -1088,6 +1092,10 @@
     <message>
         <source>Done</source>
         <translation>Готово</translation>
+    </message>
+    <message>
+        <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
+        <translation>В этой среде экран остаётся включённым, пока компьютеру не дают уснуть, поэтому настройка экрана здесь ничего не меняет.</translation>
     </message>
 </context>
 <context>

@@ -668,6 +668,10 @@
         <source>Heat guard</source>
         <translation>过热保护</translation>
     </message>
+    <message>
+        <source>On this desktop the screen stays on while the computer is kept awake.</source>
+        <translation>在此桌面环境中，电脑保持唤醒时屏幕会一直开启。</translation>
+    </message>
 </context>
 <context>
     <name>PidfdProcessWatch</name>
@@ -1082,6 +1086,10 @@
     <message>
         <source>Done</source>
         <translation>完成</translation>
+    </message>
+    <message>
+        <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
+        <translation>在此桌面环境中，只要电脑保持唤醒，屏幕就会保持开启，因此屏幕设置在这里不起作用。</translation>
     </message>
 </context>
 <context>

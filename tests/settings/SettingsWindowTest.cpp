@@ -48,6 +48,7 @@ struct SettingsFixture : FakePorts {
         hooks.canHoldShortcut = canHold;
         hooks.trayHost = trayHost;
         hooks.reportsFullScreen = reportsFullScreen;
+        hooks.screenSleepsApart = screenSleepsApart;
         hooks.applyShortcut = [this](const QString& raw) { applied << raw; };
         hooks.requestNotificationPermission = [this] { applied << "permission"; };
         return std::make_unique<SettingsWindow>(controller, settings, item, hooks);
@@ -83,6 +84,7 @@ struct SettingsFixture : FakePorts {
     bool canHold = true;
     bool trayHost = true;
     bool reportsFullScreen = true;
+    bool screenSleepsApart = true;
     QStringList applied;
 };
 
@@ -209,21 +211,36 @@ TEST(SettingsWindow, TheFullScreenSwitchFollowsTheControllerAndIsOffWhereTheDesk
     EXPECT_TRUE(SettingsFixture::labels(*window).join("\n").contains(noFullScreenFooter()));
 }
 
+TEST(SettingsWindow, TheScreenSwitchIsOffWhereTheScreenStaysOnWithTheComputer) {
+    SettingsFixture f;
+    auto window = f.open();
+    EXPECT_TRUE(f.control<QCheckBox>(*window, "Keep the screen on")->isEnabled());
+    EXPECT_FALSE(SettingsFixture::labels(*window).join("\n").contains(screenFollowsSystemFooter()));
+
+    f.screenSleepsApart = false;
+    window = f.open();
+    EXPECT_FALSE(f.control<QCheckBox>(*window, "Keep the screen on")->isEnabled());
+    EXPECT_TRUE(SettingsFixture::labels(*window).join("\n").contains(screenFollowsSystemFooter()));
+}
+
 TEST(SettingsWindow, TheGeneralFooterSaysWhyAControlIsOff) {
     struct Case {
-        bool canHoldShortcut;
-        bool reportsFullScreen;
+        DesktopLimits desktop;
         QStringList paragraphs;
     };
+    const QString general = SettingsText::generalFooter();
     const Case cases[] = {
-        {true, true, {SettingsText::generalFooter()}},
-        {false, true, {SettingsText::generalFooter(), noGlobalKeyFooter()}},
-        {true, false, {SettingsText::generalFooter(), noFullScreenFooter()}},
-        {false, false, {SettingsText::generalFooter(), noGlobalKeyFooter(), noFullScreenFooter()}},
+        {{true, true, true}, {general}},
+        {{false, true, true}, {general, noGlobalKeyFooter()}},
+        {{true, false, true}, {general, noFullScreenFooter()}},
+        {{true, true, false}, {general, screenFollowsSystemFooter()}},
+        {{false, false, false},
+         {general, screenFollowsSystemFooter(), noGlobalKeyFooter(), noFullScreenFooter()}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.canHoldShortcut << c.reportsFullScreen);
-        EXPECT_EQ(generalFooter(c.canHoldShortcut, c.reportsFullScreen).split("\n\n"), c.paragraphs);
+        SCOPED_TRACE(testing::Message() << c.desktop.holdsShortcut << c.desktop.reportsFullScreen
+                                        << c.desktop.screenSleepsApart);
+        EXPECT_EQ(generalFooter(c.desktop).split("\n\n"), c.paragraphs);
     }
 }
 

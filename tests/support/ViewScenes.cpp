@@ -238,12 +238,14 @@ void mainWindows(const ViewScenes::Visitor& visit) {
 
 // The settings window as the program makes it, with or without a global key and a tray to offer.
 struct SettingsScene {
-    explicit SettingsScene(bool canHoldShortcut = true, bool trayHost = true, bool reportsFullScreen = true) {
+    explicit SettingsScene(bool canHoldShortcut = true, bool trayHost = true, bool reportsFullScreen = true,
+                           bool screenSleepsApart = true) {
         SettingsWindow::Hooks hooks;
         hooks.shortcuts = {{"off", "None"}, {"ctrlOptCmdT", "Ctrl+Alt+Super+T"}, {"ctrlOptT", "Ctrl+Alt+T"}};
         hooks.canHoldShortcut = canHoldShortcut;
         hooks.trayHost = trayHost;
         hooks.reportsFullScreen = reportsFullScreen;
+        hooks.screenSleepsApart = screenSleepsApart;
         window = std::make_unique<SettingsWindow>(controller, settings, login, hooks);
     }
     void show(int tab) {
@@ -280,6 +282,11 @@ void settingsWindows(const ViewScenes::Visitor& visit) {
         SettingsScene s(true, true, false);
         s.show(0);
         visit("settings-general-no-full-screen", *s.window);
+    }
+    {
+        SettingsScene s(true, true, true, false);
+        s.show(0);
+        visit("settings-general-screen-stays-on", *s.window);
     }
     {
         SettingsScene s;

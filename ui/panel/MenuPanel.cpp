@@ -268,6 +268,13 @@ QWidget* MenuPanel::buildSwitches() {
     return switches;
 }
 
+void MenuPanel::setScreenSleepsApart(bool apart) {
+    m_keepScreenOn->setEnabled(apart);
+    const QString note = apart ? QString() : screenFollowsSystemNote();
+    m_keepScreenOn->setToolTip(note);
+    m_keepScreenOn->setAccessibleDescription(note);
+}
+
 QWidget* MenuPanel::buildMenuRows() {
     auto* rows = new QWidget(this);
     auto* layout = column(rows, 0, {5, 5, 5, 5});

@@ -35,6 +35,10 @@ public:
     // As high as its texts need at its fixed width, wrapped lines included.
     QSize sizeHint() const override;
 
+    // Where the screen cannot sleep while the computer is kept awake, the screen switch is off and
+    // says so.
+    void setScreenSleepsApart(bool apart);
+
 signals:
     void openMainWindowRequested();
     void openSettingsRequested();

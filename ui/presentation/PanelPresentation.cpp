@@ -196,6 +196,10 @@ QString keepScreenOnTitle() {
     return PanelTr::tr("Keep screen on");
 }
 
+QString screenFollowsSystemNote() {
+    return PanelTr::tr("On this desktop the screen stays on while the computer is kept awake.");
+}
+
 QString heatGuardTitle() {
     return PanelTr::tr("Heat guard");
 }

@@ -65,6 +65,8 @@ QString extendTooltip();
 QString progressName();
 QString keepScreenOnTitle();
 QString heatGuardTitle();
+// The screen switch's note where keeping the computer awake keeps the screen on too.
+QString screenFollowsSystemNote();
 inline const QString stopKey = QStringLiteral("Ctrl+.");
 inline const QString extendKey = QStringLiteral("Ctrl+=");
 

@@ -77,11 +77,19 @@ QString noFullScreenFooter() {
     return SettingsTr::tr("This desktop does not report full-screen windows.");
 }
 
-QString generalFooter(bool canHoldShortcut, bool reportsFullScreen) {
+QString screenFollowsSystemFooter() {
+    return SettingsTr::tr(
+        "This desktop keeps the screen on whenever the computer is kept awake, so the screen "
+        "setting changes nothing here.");
+}
+
+QString generalFooter(const DesktopLimits& desktop) {
     QStringList paragraphs{SettingsText::generalFooter()};
-    if (!canHoldShortcut)
+    if (!desktop.screenSleepsApart)
+        paragraphs << screenFollowsSystemFooter();
+    if (!desktop.holdsShortcut)
         paragraphs << noGlobalKeyFooter();
-    if (!reportsFullScreen)
+    if (!desktop.reportsFullScreen)
         paragraphs << noFullScreenFooter();
     return paragraphs.join(QStringLiteral("\n\n"));
 }

@@ -73,8 +73,17 @@ QString appNamesText(const QStringList& names);
 QString noGlobalKeyFooter();
 // Its note when the desktop does not tell which window is full screen.
 QString noFullScreenFooter();
+// Its note when keeping the computer awake keeps the screen on too, whatever the screen setting.
+QString screenFollowsSystemFooter();
+
+// What the desktop does not let the program do, each the reason a control is off.
+struct DesktopLimits {
+    bool holdsShortcut = true;     // a keyboard shortcut while other apps are in front
+    bool reportsFullScreen = true; // which window is full screen
+    bool screenSleepsApart = true; // the screen sleeping while the computer is kept awake
+};
 // The footer under the sessions section: what its settings do, and why a control is off.
-QString generalFooter(bool canHoldShortcut, bool reportsFullScreen);
+QString generalFooter(const DesktopLimits& desktop);
 
 // One line of the "Scripts and automation" commands: what to type or call, and what it does.
 struct AutomationCommand {

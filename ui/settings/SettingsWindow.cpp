@@ -234,6 +234,7 @@ QWidget* SettingsWindow::generalTab() {
 
     QCheckBox* screen = switchRow(second, SettingsText::keepScreenOn());
     connect(screen, &QCheckBox::toggled, this, [this](bool on) { m_controller.setKeepScreenOn(on); });
+    screen->setEnabled(m_hooks.screenSleepsApart);
     QComboBox* floor =
         pickerRow(second, SettingsText::batteryFloor(), batteryFloorChoices(m_controller.batteryFloor()));
     connect(floor, &QComboBox::currentIndexChanged, this,
@@ -259,7 +260,8 @@ QWidget* SettingsWindow::generalTab() {
     addRow(second, SettingsText::automation(), commands);
     commands->setAccessibleName(SettingsText::showCommands());
     tab->layout()->addWidget(second);
-    addFooter(tab, generalFooter(m_hooks.canHoldShortcut, m_hooks.reportsFullScreen));
+    addFooter(tab,
+              generalFooter({m_hooks.canHoldShortcut, m_hooks.reportsFullScreen, m_hooks.screenSleepsApart}));
     static_cast<QVBoxLayout*>(tab->layout())->addStretch(1);
 
     // Everything follows the store and the controller, also when changed elsewhere.

@@ -34,6 +34,9 @@ public:
         std::function<void()> requestNotificationPermission;
         // Whether the desktop reports its full-screen windows (without it that switch is off).
         bool reportsFullScreen = true;
+        // Whether the screen can sleep while the computer is kept awake (without it the screen
+        // switch is off).
+        bool screenSleepsApart = true;
     };
 
     SettingsWindow(AwakeController& controller, SettingsStore& settings, LoginItem& loginItem, Hooks hooks,

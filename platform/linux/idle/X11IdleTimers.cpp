@@ -1,7 +1,5 @@
 #include "X11IdleTimers.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 
 #include <xcb/screensaver.h>
@@ -61,28 +59,9 @@ void X11IdleTimers::apply() {
     xcb_flush(m_connection);
 }
 
-bool desktopIdleNeedsReset(const QString& procRoot) {
-    const QStringList processes = QDir(procRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    bool procReadable = false;
-    for (const QString& pid : processes) {
-        QFile comm(procRoot + u'/' + pid + QLatin1String("/comm"));
-        if (!comm.open(QIODevice::ReadOnly))
-            continue;
-        procReadable = true;
-        // The kernel keeps 15 characters of the name: "lxqt-powermanag".
-        if (comm.readAll().trimmed().startsWith("lxqt-powermanag"))
-            return true;
-    }
-    if (procReadable)
-        return false;
-    return qEnvironmentVariable("XDG_CURRENT_DESKTOP")
-        .split(u':')
-        .contains(QLatin1String("LXQt"), Qt::CaseInsensitive);
-}
-
-std::unique_ptr<X11IdleTimers> makeDesktopIdleTimers(PowerAssertions& inner) {
+std::unique_ptr<X11IdleTimers> makeDesktopIdleTimers(PowerAssertions& inner, bool resetIdleTime) {
     if (QGuiApplication::platformName() != QLatin1String("xcb") ||
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return nullptr;
-    return X11IdleTimers::connect(inner, qgetenv("DISPLAY"), desktopIdleNeedsReset());
+    return X11IdleTimers::connect(inner, qgetenv("DISPLAY"), resetIdleTime);
 }

@@ -1,7 +1,9 @@
-// The X server's idle timers against a real X server (xvfb-run gives the run its own): while a
-// screen-on assertion is held its screen saver does not start, and it starts again once released.
-#include "X11IdleTimers.h"
+// What the desktop's idle watcher heeds, and the X server's idle timers against a real X server (xvfb-run
+// gives the run its own): while a screen-on assertion is held its screen saver does not start, and it starts
+// again once released.
 #include "Fakes.h"
+#include "IdleWatchers.h"
+#include "X11IdleTimers.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,20 +107,40 @@ TEST(X11IdleTimersReset, WhereTheDesktopNeedsItTheIdleTimeIsResetWhileHeld) {
     EXPECT_FALSE(timers->resetsIdleTime());
 }
 
-TEST(DesktopIdleNeedsReset, OnlyLxqtsPowerManagementIgnoresInhibitors) {
+TEST(IdleWatchers, WhatTheDesktopsIdleWatcherHeeds) {
     const struct {
-        const char* process;
-        bool needsReset;
-    } cases[] = {{"lxqt-powermanag", true}, {"xfce4-power-man", false}, {"gsd-power", false}};
+        QStringList commands;
+        const char* currentDesktop;
+        bool ignoresInhibitors;
+        bool screenFollowsSystem;
+    } cases[] = {
+        {{"lxqt-session", "lxqt-powermanag"}, "LXQt", true, true},
+        {{"xfce4-session", "xfce4-power-man"}, "XFCE", false, false},
+        {{"sway", "swayidle", "waybar"}, "sway", false, true},
+        {{"gnome-shell", "gsd-power"}, "GNOME", false, false},
+        {{}, "LXQt", true, true}, // /proc told nothing
+        {{}, "KDE", false, false},
+    };
     for (const auto& c : cases) {
-        QTemporaryDir proc;
-        QDir().mkpath(proc.path() + QStringLiteral("/4242"));
-        QFile comm(proc.path() + QStringLiteral("/4242/comm"));
-        ASSERT_TRUE(comm.open(QIODevice::WriteOnly));
-        comm.write(QByteArray(c.process) + '\n');
-        comm.close();
-        EXPECT_EQ(desktopIdleNeedsReset(proc.path()), c.needsReset) << c.process;
+        const QString desktop = QString::fromLatin1(c.currentDesktop);
+        EXPECT_EQ(IdleWatchers::ignoresInhibitors(c.commands, desktop), c.ignoresInhibitors)
+            << c.currentDesktop;
+        EXPECT_EQ(IdleWatchers::screenFollowsSystem(c.commands, desktop), c.screenFollowsSystem)
+            << c.currentDesktop;
     }
+}
+
+TEST(IdleWatchers, ReadsTheCommandsOfTheRunningProcesses) {
+    QTemporaryDir proc;
+    for (const auto& [pid, command] : {std::pair{"4242", "lxqt-powermanag"}, std::pair{"17", "bash"}}) {
+        QDir().mkpath(proc.path() + u'/' + QLatin1String(pid));
+        QFile comm(proc.path() + u'/' + QLatin1String(pid) + QStringLiteral("/comm"));
+        ASSERT_TRUE(comm.open(QIODevice::WriteOnly));
+        comm.write(QByteArray(command) + '\n');
+    }
+    QStringList commands = IdleWatchers::runningCommands(proc.path());
+    commands.sort();
+    EXPECT_EQ(commands, (QStringList{"bash", "lxqt-powermanag"}));
 }
 
 } // namespace

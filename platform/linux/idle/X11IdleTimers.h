@@ -49,11 +49,6 @@ private:
     QTimer m_idleReset;
 };
 
-// Whether the running desktop's idle watcher ignores every inhibitor, so that only the X server's
-// idle time holds it off: LXQt's power management, found by its process, or the session's
-// XDG_CURRENT_DESKTOP when /proc cannot tell.
-bool desktopIdleNeedsReset(const QString& procRoot = QStringLiteral("/proc"));
-
-// The X server's idle timers held for the desktop in use, over `inner`: in an X11 session (not
-// under XWayland, whose timers a Wayland compositor does not follow); nothing elsewhere.
-std::unique_ptr<X11IdleTimers> makeDesktopIdleTimers(PowerAssertions& inner);
+// The X server's idle timers held over `inner`, in an X11 session (not under XWayland, whose timers
+// a Wayland compositor does not follow); nothing elsewhere.
+std::unique_ptr<X11IdleTimers> makeDesktopIdleTimers(PowerAssertions& inner, bool resetIdleTime);
