@@ -5,9 +5,10 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -48,9 +49,19 @@ QByteArray StatusFile::encode(const AwakeController& controller) const {
 }
 
 void StatusFile::write(const AwakeController& controller) {
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
+    // Replaced whole, so that a reader never sees half a file; not synced to the disk, as the next
+    // tick writes it again: a sync every 30 s would wake the disk and the program for nothing.
+    QTemporaryFile file(m_filePath + QStringLiteral(".XXXXXX"));
+    if (!file.open())
         return;
-    file.write(encode(controller));
-    file.commit();
+    const QByteArray json = encode(controller);
+    if (file.write(json) != json.size() || !file.flush())
+        return;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    file.close();
+    // rename(2) replaces the old file in one step, where QFile's would refuse an existing one.
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(m_filePath).constData()) ==
+        0)
+        file.setAutoRemove(false);
 }

@@ -3,6 +3,8 @@
 #include "Fakes.h"
 #include "SettingsStore.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -73,6 +75,20 @@ TEST_F(StatusFileTest, AReaderPollingWhileItIsRewrittenOnlyEverSeesWholeFiles) {
     EXPECT_EQ(broken, 0);
     EXPECT_EQ(missing, 0);
     EXPECT_GT(writes, 10) << "too few rewrites to race the reader";
+}
+
+TEST_F(StatusFileTest, EachRewriteReplacesTheFileAndLeavesNothingElseBehind) {
+    AwakeController controller(settings, ports());
+    status.write(controller);
+    controller.start(1);
+    status.write(controller);
+    QFile file(status.filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QJsonDocument::fromJson(file.readAll()).object().value("active").toBool()) << "the latest state";
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("status.json*")}, QDir::Files),
+              QStringList{QStringLiteral("status.json")});
+    EXPECT_TRUE(QFileInfo(status.filePath()).permissions() & QFileDevice::ReadOther)
+        << "scripts and status bars of the user read it";
 }
 
 } // namespace
