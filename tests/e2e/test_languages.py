@@ -16,8 +16,8 @@ import xml.etree.ElementTree as ET
 
 import pyatspi
 
-from harness import start_xvfb, wait_for
-from test_glowmere import GlowmereTest
+from harness import wait_for
+from test_main_window import MainWindowTest
 from test_shell import WATCHER, WATCHER_SCRIPT
 
 LANGUAGE = os.environ.get('GLOWMERE_TEST_LANGUAGE', 'de')
@@ -59,12 +59,10 @@ def texts_under(node, found):
         texts_under(child, found)
 
 
-class LanguagesTest(GlowmereTest):
+class LanguagesTest(MainWindowTest):
     def setUp(self):
         super().setUp()
-        self.xvfb, display = start_xvfb('1280x1024x24')
-        self.env.update(DISPLAY=display, QT_QPA_PLATFORM='xcb', QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
-                        GLOWMERE_REDUCE_MOTION='1', LANGUAGE=LANGUAGE, LANG=f'{LANGUAGE}.UTF-8')
+        self.env.update(LANGUAGE=LANGUAGE, LANG=f'{LANGUAGE}.UTF-8')
         for variable in ('LC_ALL', 'LC_MESSAGES'):
             self.env.pop(variable, None)
         self.watcher = subprocess.Popen(['/usr/bin/python3', WATCHER_SCRIPT])
@@ -74,14 +72,6 @@ class LanguagesTest(GlowmereTest):
         super().tearDown()
         self.watcher.terminate()
         self.watcher.wait()
-        self.xvfb.kill()
-        self.xvfb.wait()
-
-    def application(self):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name.lower() == 'glowmere':
-                return app
-        return None
 
     def windows(self, app):
         return [window for window in app if window is not None]
