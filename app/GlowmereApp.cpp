@@ -6,7 +6,6 @@
 #include "DesktopHotKeys.h"
 #include "DesktopWindowCommands.h"
 #include "HeadlessWindowCommands.h"
-#include "IdleWatchers.h"
 #include "LaunchPlan.h"
 #include "MainWindow.h"
 #include "MenuPanel.h"
@@ -33,10 +32,7 @@ GlowmereApp::GlowmereApp(QObject* parent)
     History::setShared(&m_history);
 
     m_fullScreen = makeDesktopFullScreenWatch();
-    const QStringList commands = IdleWatchers::runningCommands();
-    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
-    m_idleTimers = makeDesktopIdleTimers(m_inhibitors, IdleWatchers::ignoresInhibitors(commands, desktop));
-    m_screenSleepsApart = !IdleWatchers::screenFollowsSystem(commands, desktop);
+    m_idleTimers = makeDesktopIdleTimers(m_inhibitors, [this] { return m_idleWatcher.ignoresInhibitors(); });
     PowerAssertions& assertions = m_idleTimers ? static_cast<PowerAssertions&>(*m_idleTimers) : m_inhibitors;
     m_controller = std::make_unique<AwakeController>(
         m_settings, EnginePorts{m_clock, m_power, assertions, m_notifications, m_ticker, m_recorder,
@@ -81,7 +77,7 @@ GlowmereApp::GlowmereApp(QObject* parent)
         });
         m_shell->setPanelContent([this](QWidget* parent) {
             auto* panel = new MenuPanel(*m_controller, m_history, parent);
-            panel->setScreenSleepsApart(m_screenSleepsApart);
+            panel->setScreenSleepsApart(!m_idleWatcher.screenFollowsSystem());
             connect(panel, &MenuPanel::openMainWindowRequested, m_shell.get(), [this] {
                 m_shell->panel().close();
                 m_shell->openMainWindow();
@@ -115,7 +111,7 @@ QWidget* GlowmereApp::makeSettingsWindow() {
     };
     hooks.requestNotificationPermission = [this] { m_notifications.requestPermission(); };
     hooks.reportsFullScreen = m_fullScreen->canTell();
-    hooks.screenSleepsApart = m_screenSleepsApart;
+    hooks.screenSleepsApart = !m_idleWatcher.screenFollowsSystem();
     return new SettingsWindow(*m_controller, m_settings, m_autostart, std::move(hooks));
 }
 

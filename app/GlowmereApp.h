@@ -7,6 +7,7 @@
 #include "DesktopNotifications.h"
 #include "History.h"
 #include "HotKeyCenter.h"
+#include "IdleWatchers.h"
 #include "Log.h"
 #include "PidfdProcessWatch.h"
 #include "SettingsStore.h"
@@ -65,10 +66,9 @@ private:
     ActivityRecorder m_recorder;
     PidfdProcessWatch m_processes;
     std::unique_ptr<FullScreenWatch> m_fullScreen;
+    DesktopIdleWatcher m_idleWatcher;
     // The X server's idle timers, over the inhibitors, in an X11 session.
     std::unique_ptr<X11IdleTimers> m_idleTimers;
-    // Whether the desktop lets the screen sleep while the computer is kept awake.
-    bool m_screenSleepsApart = true;
     History m_history;
     std::unique_ptr<AwakeController> m_controller;
     ThermalWatcher m_thermalWatcher;

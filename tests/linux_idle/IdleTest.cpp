@@ -59,7 +59,7 @@ private:
 class X11IdleTimersTest : public testing::Test {
 protected:
     void SetUp() override {
-        timers = X11IdleTimers::connect(inner, qgetenv("DISPLAY"), false);
+        timers = X11IdleTimers::connect(inner, qgetenv("DISPLAY"), [] { return false; });
         ASSERT_NE(timers, nullptr) << "no X server with the screen saver extension";
     }
 
@@ -96,7 +96,7 @@ TEST_F(X11IdleTimersTest, ARefusedInhibitorHoldsNothing) {
 
 TEST(X11IdleTimersReset, WhereTheDesktopNeedsItTheIdleTimeIsResetWhileHeld) {
     RecordingAssertions inner;
-    const auto timers = X11IdleTimers::connect(inner, qgetenv("DISPLAY"), true);
+    const auto timers = X11IdleTimers::connect(inner, qgetenv("DISPLAY"), [] { return true; });
     ASSERT_NE(timers, nullptr);
     const Observer observer;
     QTest::qWait(1200);
@@ -128,6 +128,22 @@ TEST(IdleWatchers, WhatTheDesktopsIdleWatcherHeeds) {
         EXPECT_EQ(IdleWatchers::screenFollowsSystem(c.commands, desktop), c.screenFollowsSystem)
             << c.currentDesktop;
     }
+}
+
+TEST(IdleWatchers, TheDesktopIsToldFromItsProcessesOnceWhenFirstAsked) {
+    QTemporaryDir proc;
+    const auto start = [&](const char* pid, const char* command) {
+        QDir().mkpath(proc.path() + u'/' + QLatin1String(pid));
+        QFile comm(proc.path() + u'/' + QLatin1String(pid) + QStringLiteral("/comm"));
+        ASSERT_TRUE(comm.open(QIODevice::WriteOnly));
+        comm.write(QByteArray(command) + '\n');
+    };
+    DesktopIdleWatcher watcher(proc.path(), QStringLiteral("sway"));
+    start("17", "swayidle");
+    EXPECT_TRUE(watcher.screenFollowsSystem());
+    EXPECT_FALSE(watcher.ignoresInhibitors());
+    start("4242", "lxqt-powermanag");
+    EXPECT_FALSE(watcher.ignoresInhibitors()) << "the processes are read once";
 }
 
 TEST(IdleWatchers, ReadsTheCommandsOfTheRunningProcesses) {

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <utility>
+
 namespace {
 
 bool lxqt(const QStringList& commands, const QString& currentDesktop) {
@@ -21,6 +23,16 @@ QStringList IdleWatchers::runningCommands(const QString& procRoot) {
             commands << QString::fromUtf8(comm.readAll().trimmed());
     }
     return commands;
+}
+
+DesktopIdleWatcher::DesktopIdleWatcher(QString procRoot, QString currentDesktop)
+    : m_procRoot(std::move(procRoot))
+    , m_currentDesktop(std::move(currentDesktop)) {}
+
+const QStringList& DesktopIdleWatcher::commands() {
+    if (!m_commands)
+        m_commands = IdleWatchers::runningCommands(m_procRoot);
+    return *m_commands;
 }
 
 bool IdleWatchers::ignoresInhibitors(const QStringList& commands, const QString& currentDesktop) {

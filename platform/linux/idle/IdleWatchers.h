@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // What the running desktop's idle watcher heeds, told from its processes (or, where /proc cannot
 // tell, from XDG_CURRENT_DESKTOP).
 namespace IdleWatchers {
@@ -20,3 +22,21 @@ bool ignoresInhibitors(const QStringList& commands, const QString& currentDeskto
 bool screenFollowsSystem(const QStringList& commands, const QString& currentDesktop);
 
 } // namespace IdleWatchers
+
+// The running desktop's idle watcher, told from /proc the first time it is asked: a scan reads every
+// process's name, which start-up need not wait for.
+class DesktopIdleWatcher {
+public:
+    explicit DesktopIdleWatcher(QString procRoot = QStringLiteral("/proc"),
+                                QString currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+
+    bool ignoresInhibitors() { return IdleWatchers::ignoresInhibitors(commands(), m_currentDesktop); }
+    bool screenFollowsSystem() { return IdleWatchers::screenFollowsSystem(commands(), m_currentDesktop); }
+
+private:
+    const QStringList& commands();
+
+    QString m_procRoot;
+    QString m_currentDesktop;
+    std::optional<QStringList> m_commands;
+};

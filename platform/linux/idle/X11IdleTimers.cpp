@@ -4,8 +4,10 @@
 
 #include <xcb/screensaver.h>
 
+#include <utility>
+
 std::unique_ptr<X11IdleTimers> X11IdleTimers::connect(PowerAssertions& inner, const QByteArray& display,
-                                                      bool resetIdleTime) {
+                                                      std::function<bool()> resetIdleTime) {
     xcb_connection_t* connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
     const xcb_query_extension_reply_t* extension =
         xcb_connection_has_error(connection) ? nullptr
@@ -14,13 +16,14 @@ std::unique_ptr<X11IdleTimers> X11IdleTimers::connect(PowerAssertions& inner, co
         xcb_disconnect(connection);
         return nullptr;
     }
-    return std::unique_ptr<X11IdleTimers>(new X11IdleTimers(inner, connection, resetIdleTime));
+    return std::unique_ptr<X11IdleTimers>(new X11IdleTimers(inner, connection, std::move(resetIdleTime)));
 }
 
-X11IdleTimers::X11IdleTimers(PowerAssertions& inner, xcb_connection_t* connection, bool resetIdleTime)
+X11IdleTimers::X11IdleTimers(PowerAssertions& inner, xcb_connection_t* connection,
+                             std::function<bool()> resetIdleTime)
     : m_inner(inner)
     , m_connection(connection)
-    , m_resetIdleTime(resetIdleTime) {
+    , m_resetIdleTime(std::move(resetIdleTime)) {
     m_idleReset.setInterval(idleResetInterval);
     QObject::connect(&m_idleReset, &QTimer::timeout, this, [this] {
         xcb_force_screen_saver(m_connection, XCB_SCREEN_SAVER_RESET);
@@ -49,7 +52,7 @@ void X11IdleTimers::release(Id id) {
 
 void X11IdleTimers::apply() {
     xcb_screensaver_suspend(m_connection, holdsTimers() ? 1 : 0);
-    if (holdsTimers() && m_resetIdleTime) {
+    if (holdsTimers() && m_resetIdleTime()) {
         // At once too: the desktop's count may be close to its timeout already.
         xcb_force_screen_saver(m_connection, XCB_SCREEN_SAVER_RESET);
         m_idleReset.start();
@@ -59,9 +62,10 @@ void X11IdleTimers::apply() {
     xcb_flush(m_connection);
 }
 
-std::unique_ptr<X11IdleTimers> makeDesktopIdleTimers(PowerAssertions& inner, bool resetIdleTime) {
+std::unique_ptr<X11IdleTimers> makeDesktopIdleTimers(PowerAssertions& inner,
+                                                     std::function<bool()> resetIdleTime) {
     if (QGuiApplication::platformName() != QLatin1String("xcb") ||
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return nullptr;
-    return X11IdleTimers::connect(inner, qgetenv("DISPLAY"), resetIdleTime);
+    return X11IdleTimers::connect(inner, qgetenv("DISPLAY"), std::move(resetIdleTime));
 }

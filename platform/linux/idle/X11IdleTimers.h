@@ -8,6 +8,7 @@
 
 #include <xcb/xcb.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -16,8 +17,9 @@
 // - the server's screen saver and DPMS timers are suspended (MIT-SCREEN-SAVER), which also quiets
 //   the lockers that follow them (xss-lock, xautolock, xidlehook); the server drops the suspension
 //   with the connection, so a crash leaves nothing held;
-// - where the desktop's idle watcher honours no inhibitor (`resetIdleTime`: LXQt's), the server's
-//   idle time is reset every 10 s, well under the shortest timeout a desktop offers.
+// - where the desktop's idle watcher honours no inhibitor (`resetIdleTime` says so, asked when the
+//   timers are first held: LXQt's), the server's idle time is reset every 10 s, well under the
+//   shortest timeout a desktop offers.
 // It opens an X connection of its own. Main thread only.
 class X11IdleTimers final : public QObject, public PowerAssertions {
     Q_OBJECT
@@ -28,7 +30,7 @@ public:
     // Connects to `display` (DISPLAY's when empty); nothing when no X server answers there or it
     // lacks the screen saver extension.
     static std::unique_ptr<X11IdleTimers> connect(PowerAssertions& inner, const QByteArray& display,
-                                                  bool resetIdleTime);
+                                                  std::function<bool()> resetIdleTime);
     ~X11IdleTimers() override;
 
     std::optional<Id> create(Kind kind, const QString& name) override;
@@ -39,16 +41,17 @@ public:
     bool resetsIdleTime() const { return m_idleReset.isActive(); }
 
 private:
-    X11IdleTimers(PowerAssertions& inner, xcb_connection_t* connection, bool resetIdleTime);
+    X11IdleTimers(PowerAssertions& inner, xcb_connection_t* connection, std::function<bool()> resetIdleTime);
     void apply();
 
     PowerAssertions& m_inner;
     xcb_connection_t* m_connection;
-    bool m_resetIdleTime;
+    std::function<bool()> m_resetIdleTime;
     std::set<Id> m_screenOn;
     QTimer m_idleReset;
 };
 
 // The X server's idle timers held over `inner`, in an X11 session (not under XWayland, whose timers
 // a Wayland compositor does not follow); nothing elsewhere.
-std::unique_ptr<X11IdleTimers> makeDesktopIdleTimers(PowerAssertions& inner, bool resetIdleTime);
+std::unique_ptr<X11IdleTimers> makeDesktopIdleTimers(PowerAssertions& inner,
+                                                     std::function<bool()> resetIdleTime);
