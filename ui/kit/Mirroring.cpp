@@ -1,5 +1,6 @@
 #include "Mirroring.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QWidget>
 
@@ -15,6 +16,10 @@ Qt::Alignment Mirroring::leading(const QWidget& widget) {
 
 Qt::Alignment Mirroring::trailing(const QWidget& widget) {
     return Qt::AlignAbsolute | (widget.isRightToLeft() ? Qt::AlignLeft : Qt::AlignRight);
+}
+
+void Mirroring::alignLeading(QLabel& label) {
+    label.setAlignment((label.alignment() & ~Qt::AlignHorizontal_Mask) | leading(label));
 }
 
 void Mirroring::followDirection(QPainter& painter, const QWidget& widget) {

@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <Qt>
 
+class QLabel;
 class QPainter;
 class QWidget;
 
@@ -17,6 +18,10 @@ QRectF visual(const QWidget& widget, const QRectF& logical);
 // direction, so alignments are given as absolute ones.
 Qt::Alignment leading(const QWidget& widget);
 Qt::Alignment trailing(const QWidget& widget);
+
+// Puts `label`'s text at its leading edge. QLabel aligns a plain text by the text's own direction,
+// so a value of digits alone ("31°", "76%") would stay at the left in a right-to-left language.
+void alignLeading(QLabel& label);
 
 // Mirrors what `painter` draws next across `widget`'s width when it reads right to left. For
 // pictures without text: tracks, bars, knobs, dots.

@@ -71,8 +71,7 @@ QWidget* OverviewView::buildReadingCards() {
         view.layout->setSpacing(10);
         view.value = new QLabel(content);
         view.value->setFont(roundedDigits(28, QFont::DemiBold));
-        // A value of digits alone would otherwise align as left-to-right text.
-        view.value->setAlignment(Qt::AlignVCenter | Mirroring::leading(*view.value));
+        Mirroring::alignLeading(*view.value);
         view.caption = new TintLabel(Typography::font(TextStyle::Callout), ViewTint::Secondary, content);
         view.layout->addWidget(view.value);
         indicators[i]->setParent(content);

@@ -243,8 +243,7 @@ QWidget* MenuPanel::buildReadings() {
         auto* reading = column(nullptr, 3);
         view.symbol = new SymbolIcon({}, ViewTint::Secondary, 11, {14, 14}, readings);
         view.value = new QLabel(readings);
-        // A value of digits alone would otherwise align as left-to-right text.
-        view.value->setAlignment(Qt::AlignVCenter | Mirroring::leading(*view.value));
+        Mirroring::alignLeading(*view.value);
         view.value->setFont(roundedDigits(Typography::pixelSize(TextStyle::Title3), QFont::DemiBold));
         view.label = new TintLabel(Typography::font(TextStyle::Caption), ViewTint::Secondary, readings);
         reading->addWidget(view.symbol);
