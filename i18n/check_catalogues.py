@@ -2,8 +2,9 @@
 """Checks Glowmere's catalogues.
 
     check_catalogues.py FOLDER                     every glowmere_*.ts in FOLDER is complete
-    check_catalogues.py FOLDER --lupdate LUPDATE --sources ROOT
-                                                   and in step with the sources under ROOT
+    check_catalogues.py FOLDER --lupdate LUPDATE --sources ROOT --lupdate-options "-a;-b" --folders F...
+                                                   and in step with the sources in ROOT's folders F,
+                                                   read as the update_translations target reads them
 
 Complete means: every message translated, none left unfinished or vanished; as many plural forms
 as the language has; the same placeholders (%1 to %99 and %n) and the same accelerators (&x) as
@@ -21,9 +22,6 @@ import xml.etree.ElementTree as ET
 # Plural forms Qt's lrelease knows for each language.
 PLURAL_FORMS = {"en": 2, "de": 2, "fr": 2, "es": 2, "it": 2, "pt_BR": 2, "pl": 3, "ru": 3,
                 "zh_CN": 1, "ja": 1, "ar": 6}
-# The folders lupdate reads and the options it runs with, as the update_translations target does.
-TEXT_FOLDERS = ["engine", "record", "control", "ui", "app", "platform", "i18n"]
-LUPDATE_OPTIONS = ["-silent", "-no-obsolete", "-locations", "none", "-extensions", "cpp,h"]
 
 PLACEHOLDER = re.compile(r"%(?:n|L?\d{1,2})")
 ACCELERATOR = re.compile(r"&(?!&)[^\s&;]")
@@ -77,7 +75,7 @@ def check_catalogue(path):
     return [f"{path.name}: {problem}" for problem in problems]
 
 
-def check_in_step(catalogues, lupdate, sources):
+def check_in_step(catalogues, lupdate, options, sources, folders):
     problems = []
     with tempfile.TemporaryDirectory() as scratch:
         copies = []
@@ -87,12 +85,11 @@ def check_in_step(catalogues, lupdate, sources):
             copies.append(copy)
         english = [c for c in copies if language_of(c) == "en"]
         others = [c for c in copies if language_of(c) != "en"]
-        folders = [f for f in TEXT_FOLDERS if (sources / f).is_dir()]
         runs = [(others, [])]
         if english:
             runs.append((english, ["-pluralonly"]))
         for files, extra in runs:
-            subprocess.run([lupdate, *LUPDATE_OPTIONS, *extra, *folders, "-ts", *map(str, files)],
+            subprocess.run([lupdate, *options, *extra, *folders, "-ts", *map(str, files)],
                            cwd=sources, check=True, stdout=subprocess.DEVNULL)
         for path, copy in zip(catalogues, copies):
             if path.read_bytes() != copy.read_bytes():
@@ -106,6 +103,8 @@ def main():
     parser.add_argument("folder", type=pathlib.Path)
     parser.add_argument("--lupdate")
     parser.add_argument("--sources", type=pathlib.Path)
+    parser.add_argument("--lupdate-options", default="")
+    parser.add_argument("--folders", nargs="*", default=[])
     args = parser.parse_args()
     catalogues = sorted(args.folder.glob("glowmere_*.ts"))
     if not catalogues:
@@ -113,7 +112,8 @@ def main():
         return 1
     problems = [p for path in catalogues for p in check_catalogue(path)]
     if args.lupdate:
-        problems += check_in_step(catalogues, args.lupdate, args.sources)
+        options = [option for option in args.lupdate_options.split(";") if option]
+        problems += check_in_step(catalogues, args.lupdate, options, args.sources, args.folders)
     for problem in problems:
         print(problem)
     print(f"{len(catalogues)} catalogues, {len(problems)} problems")
