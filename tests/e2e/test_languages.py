@@ -9,7 +9,6 @@ desktop gives it: LANGUAGE and LANG.
 import glob
 import os
 import re
-import subprocess
 import time
 import unittest
 import xml.etree.ElementTree as ET
@@ -18,7 +17,7 @@ import pyatspi
 
 from harness import wait_for
 from test_main_window import MainWindowTest
-from test_shell import WATCHER, WATCHER_SCRIPT
+from test_shell import WithTrayWatcher
 
 LANGUAGE = os.environ.get('GLOWMERE_TEST_LANGUAGE', 'de')
 CATALOGUES = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'i18n')
@@ -59,30 +58,15 @@ def texts_under(node, found):
         texts_under(child, found)
 
 
-class LanguagesTest(MainWindowTest):
+class LanguagesTest(WithTrayWatcher, MainWindowTest):
     def setUp(self):
         super().setUp()
         self.env.update(LANGUAGE=LANGUAGE, LANG=f'{LANGUAGE}.UTF-8')
         for variable in ('LC_ALL', 'LC_MESSAGES'):
             self.env.pop(variable, None)
-        self.watcher = subprocess.Popen(['/usr/bin/python3', WATCHER_SCRIPT])
-        wait_for(lambda: self.session.name_has_owner(WATCHER), 'the watcher on the bus')
-
-    def tearDown(self):
-        super().tearDown()
-        self.watcher.terminate()
-        self.watcher.wait()
 
     def windows(self, app):
         return [window for window in app if window is not None]
-
-    def item(self):
-        watcher = self.session.get_object(WATCHER, '/StatusNotifierWatcher')
-        entry = wait_for(lambda: (list(watcher.Get(WATCHER, 'RegisteredStatusNotifierItems',
-                                                   dbus_interface='org.freedesktop.DBus.Properties')) or [None])[0],
-                         'the tray item registered')
-        service, path = entry.split('/', 1)
-        return self.session.get_object(service, '/' + path)
 
     def read_everything(self, app, item):
         '''Every text of the open windows and the tooltip.'''

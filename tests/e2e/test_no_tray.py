@@ -12,7 +12,7 @@ from Xlib import X, protocol
 
 from harness import wait_for
 from test_glowmere import GLOWMERE
-from test_shell import ShellTest
+from test_shell import ShellTest, WithTrayWatcher
 
 ICONIC = 3
 
@@ -20,13 +20,13 @@ ICONIC = 3
 class NoTrayTest(ShellTest):
     def setUp(self):
         # The shell's set-up without its watcher: this desktop has no tray.
-        super(ShellTest, self).setUp()
+        super(WithTrayWatcher, self).setUp()
         # Qt asks for iconic state with an event to the root for StructureNotify listeners.
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask)
         self.x.sync()
 
     def tearDown(self):
-        super(ShellTest, self).tearDown()
+        super(WithTrayWatcher, self).tearDown()
 
     def minimise_requests(self):
         '''The windows asked to be iconified since the last call.'''

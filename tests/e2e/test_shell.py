@@ -21,7 +21,10 @@ WATCHER_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 
                               'status_notifier_watcher.py')
 
 
-class ShellTest(OnXvfb, GlowmereTest):
+class WithTrayWatcher:
+    '''Put before a GlowmereTest: the watcher stand-in on the session bus, and the program's tray
+    item registered with it.'''
+
     def setUp(self):
         super().setUp()
         self.watcher = subprocess.Popen(['/usr/bin/python3', WATCHER_SCRIPT])
@@ -31,6 +34,19 @@ class ShellTest(OnXvfb, GlowmereTest):
         super().tearDown()
         self.watcher.terminate()
         self.watcher.wait()
+
+    def items(self):
+        watcher = self.session.get_object(WATCHER, '/StatusNotifierWatcher')
+        return list(watcher.Get(WATCHER, 'RegisteredStatusNotifierItems',
+                                dbus_interface='org.freedesktop.DBus.Properties'))
+
+    def item(self):
+        entry = wait_for(lambda: (self.items() or [None])[0], 'the tray item registered')
+        service, path = entry.split('/', 1)
+        return self.session.get_object(service, '/' + path)
+
+
+class ShellTest(WithTrayWatcher, OnXvfb, GlowmereTest):
 
     # Helpers
 
@@ -67,16 +83,6 @@ class ShellTest(OnXvfb, GlowmereTest):
         window.send_event(event)
         self.x.flush()
         self.wait_window(title, shown=False)
-
-    def items(self):
-        watcher = self.session.get_object(WATCHER, '/StatusNotifierWatcher')
-        return list(watcher.Get(WATCHER, 'RegisteredStatusNotifierItems',
-                                dbus_interface='org.freedesktop.DBus.Properties'))
-
-    def item(self):
-        entry = wait_for(lambda: (self.items() or [None])[0], 'the tray item registered')
-        service, path = entry.split('/', 1)
-        return self.session.get_object(service, '/' + path)
 
     def skips_taskbar(self, window):
         state = window.get_full_property(self.atom('_NET_WM_STATE'), Xatom.ATOM)
