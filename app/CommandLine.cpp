@@ -81,6 +81,8 @@ CommandLine::Invocation CommandLine::parse(const QStringList& arguments) {
         return run(rest);
     if (first == QLatin1String("let-sleep"))
         return withoutArguments(Verb::Kind::LetSleep, first, rest);
+    if (first == QLatin1String("toggle"))
+        return withoutArguments(Verb::Kind::Toggle, first, rest);
     if (first == QLatin1String("status"))
         return withoutArguments(Verb::Kind::Status, first, rest);
     if (first == QLatin1String("-h") || first == QLatin1String("--help") || first == QLatin1String("help"))
@@ -121,6 +123,9 @@ QString CommandLine::usageText() {
         {"glowmere run [--screen on|off] -- COMMAND [ARGS...]",
          QT_TRANSLATE_NOOP("CommandLine", "run COMMAND here, keeping the computer awake while it runs")},
         {"glowmere let-sleep", QT_TRANSLATE_NOOP("CommandLine", "end the running session")},
+        {"glowmere toggle",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "start a session, or end the running one, as the global shortcut does")},
         {"glowmere status", QT_TRANSLATE_NOOP("CommandLine", "print the current status")},
     };
     constexpr qsizetype column = 28;

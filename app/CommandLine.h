@@ -21,9 +21,10 @@ struct Launch {
     bool quiet() const { return atLogin || background; }
 };
 
-// One of the automation verbs, answered with the status line.
+// One of the automation verbs, answered with the status line. `toggle` is the global shortcut's
+// action, for compositors and window managers that bind keys to commands.
 struct Verb {
-    enum class Kind { KeepAwake, KeepAwakeWhile, LetSleep, Status };
+    enum class Kind { KeepAwake, KeepAwakeWhile, LetSleep, Toggle, Status };
     Kind kind;
     double hours = 12;
     qint64 pid = 0; // KeepAwakeWhile

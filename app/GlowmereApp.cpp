@@ -12,6 +12,7 @@
 #include "SettingsWindow.h"
 #include "Shell.h"
 #include "Temperature.h"
+#include "ToggleKeyBinding.h"
 #include "URLCommand.h"
 #include "X11IdleTimers.h"
 
@@ -106,6 +107,9 @@ QWidget* GlowmereApp::makeSettingsWindow() {
     for (GlobalShortcut shortcut : allGlobalShortcuts)
         hooks.shortcuts.emplace_back(rawValue(shortcut), label(shortcut));
     hooks.canHoldShortcut = HotKeyCenter::canRegister();
+    const KeyCombination keys = keyCombination(currentGlobalShortcut(m_settings))
+                                    .value_or(*keyCombination(GlobalShortcut::CtrlOptCmdT));
+    hooks.toggleKeyHint = ToggleKeyBinding::hint(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), keys);
     hooks.applyShortcut = [](const QString& raw) {
         HotKeyCenter::apply(globalShortcutFromRaw(raw).value_or(GlobalShortcut::Off));
     };

@@ -39,6 +39,8 @@ QDBusPendingReply<QString> call(GlowmereProxy& glowmere, const CommandLine::Verb
         return glowmere.KeepAwakeWhile(static_cast<uint>(verb.pid));
     case CommandLine::Verb::Kind::LetSleep:
         return glowmere.LetSleep();
+    case CommandLine::Verb::Kind::Toggle:
+        return glowmere.Toggle();
     case CommandLine::Verb::Kind::Status:
         return glowmere.GetStatus();
     }

@@ -3,6 +3,7 @@
 #include "ApplicationAdaptor.h"
 #include "AwakeController.h"
 #include "GlowmereAdaptor.h"
+#include "HotKeyCenter.h"
 #include "Intents.h"
 #include "URLCommand.h"
 #include "WindowCommands.h"
@@ -58,6 +59,11 @@ QString AutomationService::LetSleep() {
     return Intents::letSleep(m_controller);
 }
 
+QString AutomationService::Toggle() {
+    HotKeyCenter::toggle(m_controller, m_windows);
+    return m_controller.statusLine();
+}
+
 QString AutomationService::GetStatus() {
     return Intents::status(m_controller);
 }
@@ -85,6 +91,7 @@ void AutomationService::ActivateAction(const QString& actionName, const QVariant
         Intents::letSleep(m_controller);
     } else if (actionName == u"status") {
         Intents::status(m_controller);
+
     } else {
         sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("Unknown action"));
     }

@@ -12,8 +12,9 @@ class WindowCommands;
 
 // The automation interface on the session bus, both interfaces at `objectPath`:
 // - org.glowmere.Glowmere: KeepAwake(d hours) → s, LetSleep() → s, GetStatus() → s, the three
-//   intents, each answering with the status line, and KeepAwakeWhile(u pid) → s, refused with
-//   `processRefusedError` and the reason when the process cannot be followed;
+//   intents, and Toggle() → s, the global shortcut's action, each answering with the status line;
+//   KeepAwakeWhile(u pid) → s, refused with `processRefusedError` and the reason when the process
+//   cannot be followed;
 // - org.freedesktop.Application: Activate, Open (glowmere:// URLs, handled in order) and
 //   ActivateAction ("keep-awake" [hours, default 12], "let-sleep", "status"), for launchers and the
 //   desktop file's actions.
@@ -45,6 +46,7 @@ private:
     QString KeepAwake(double hours);
     QString KeepAwakeWhile(uint pid);
     QString LetSleep();
+    QString Toggle();
     QString GetStatus();
 
     void Activate(const QVariantMap& platformData);

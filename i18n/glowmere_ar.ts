@@ -235,6 +235,10 @@
         <source>Usage:</source>
         <translation>الاستخدام:</translation>
     </message>
+    <message>
+        <source>start a session, or end the running one, as the global shortcut does</source>
+        <translation>بدء جلسة أو إنهاء الجلسة الجارية، كما يفعل الاختصار العام</translation>
+    </message>
 </context>
 <context>
     <name>FlameView</name>
@@ -995,10 +999,6 @@
         <translation>إحضار النافذة المفتوحة إلى المقدمة على قسم معيّن؛ لا يعرض شيئًا إذا لم تكن هناك نافذة مفتوحة</translation>
     </message>
     <message>
-        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()</source>
-        <translation>اسم ناقل الجلسة؛ الكائن /org/glowmere/Glowmere، الواجهة org.glowmere.Glowmere: KeepAwake(d)، KeepAwakeWhile(u)، LetSleep()، GetStatus()</translation>
-    </message>
-    <message>
         <source>Glowmere Settings</source>
         <translation>إعدادات Glowmere</translation>
     </message>
@@ -1106,6 +1106,10 @@
         <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
         <translation>يُبقي سطح المكتب هذا الشاشة مضاءة ما دام الحاسوب مستيقظًا، لذا لا يغيّر إعداد الشاشة شيئًا هنا.</translation>
     </message>
+    <message>
+        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()</source>
+        <translation>اسم ناقل الجلسة؛ الكائن /org/glowmere/Glowmere، الواجهة org.glowmere.Glowmere: KeepAwake(d)، KeepAwakeWhile(u)، LetSleep()، Toggle()، GetStatus()</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureChart</name>
@@ -1180,6 +1184,19 @@
         <source>%1 · until %2</source>
         <extracomment>%1 is a duration, %2 a time of day: &quot;2h · until 3:45 PM&quot;</extracomment>
         <translation>%1 · حتى %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToggleKeyBinding</name>
+    <message>
+        <source>To start or stop with a key, add this line to %1:</source>
+        <extracomment>%1 is a configuration file; the line to add follows on the next line</extracomment>
+        <translation>للبدء أو الإيقاف بمفتاح، أضف هذا السطر إلى %1:</translation>
+    </message>
+    <message>
+        <source>To start or stop with a key, bind one to the command %1 in the desktop&apos;s keyboard settings.</source>
+        <extracomment>%1 is the command to bind, &quot;glowmere toggle&quot;</extracomment>
+        <translation>للبدء أو الإيقاف بمفتاح، اربط مفتاحًا بالأمر %1 في إعدادات لوحة المفاتيح لسطح المكتب.</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,10 @@
         <source>Usage:</source>
         <translation>Aufruf:</translation>
     </message>
+    <message>
+        <source>start a session, or end the running one, as the global shortcut does</source>
+        <translation>eine Sitzung starten oder die laufende beenden, wie der globale Kurzbefehl</translation>
+    </message>
 </context>
 <context>
     <name>FlameView</name>
@@ -983,10 +987,6 @@
         <translation>Das offene Fenster mit einem Bereich in den Vordergrund holen; zeigt nichts, wenn kein Fenster offen ist</translation>
     </message>
     <message>
-        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()</source>
-        <translation>Name auf dem Sitzungsbus; Objekt /org/glowmere/Glowmere, Schnittstelle org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()</translation>
-    </message>
-    <message>
         <source>Glowmere Settings</source>
         <translation>Glowmere-Einstellungen</translation>
     </message>
@@ -1094,6 +1094,10 @@
         <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
         <translation>Diese Arbeitsumgebung lässt den Bildschirm an, solange der Computer wach gehalten wird; die Bildschirmeinstellung ändert hier nichts.</translation>
     </message>
+    <message>
+        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()</source>
+        <translation>Name auf dem Sitzungsbus; Objekt /org/glowmere/Glowmere, Schnittstelle org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureChart</name>
@@ -1164,6 +1168,19 @@
         <source>%1 · until %2</source>
         <extracomment>%1 is a duration, %2 a time of day: &quot;2h · until 3:45 PM&quot;</extracomment>
         <translation>%1 · bis %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToggleKeyBinding</name>
+    <message>
+        <source>To start or stop with a key, add this line to %1:</source>
+        <extracomment>%1 is a configuration file; the line to add follows on the next line</extracomment>
+        <translation>Um mit einer Taste zu starten oder zu stoppen, diese Zeile in %1 einfügen:</translation>
+    </message>
+    <message>
+        <source>To start or stop with a key, bind one to the command %1 in the desktop&apos;s keyboard settings.</source>
+        <extracomment>%1 is the command to bind, &quot;glowmere toggle&quot;</extracomment>
+        <translation>Um mit einer Taste zu starten oder zu stoppen, in den Tastatureinstellungen der Arbeitsumgebung eine Taste an den Befehl %1 binden.</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,10 @@
         <source>Usage:</source>
         <translation>Uso:</translation>
     </message>
+    <message>
+        <source>start a session, or end the running one, as the global shortcut does</source>
+        <translation>iniciar una sesión, o terminar la actual, como el atajo global</translation>
+    </message>
 </context>
 <context>
     <name>FlameView</name>
@@ -983,10 +987,6 @@
         <translation>Traer al frente la ventana abierta en un panel; no muestra nada si no hay ninguna ventana abierta</translation>
     </message>
     <message>
-        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()</source>
-        <translation>Nombre en el bus de sesión; objeto /org/glowmere/Glowmere, interfaz org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()</translation>
-    </message>
-    <message>
         <source>Glowmere Settings</source>
         <translation>Configuración de Glowmere</translation>
     </message>
@@ -1094,6 +1094,10 @@
         <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
         <translation>Este escritorio mantiene la pantalla encendida mientras el equipo se mantiene activo, así que el ajuste de pantalla no cambia nada aquí.</translation>
     </message>
+    <message>
+        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()</source>
+        <translation>Nombre en el bus de sesión; objeto /org/glowmere/Glowmere, interfaz org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureChart</name>
@@ -1164,6 +1168,19 @@
         <source>%1 · until %2</source>
         <extracomment>%1 is a duration, %2 a time of day: &quot;2h · until 3:45 PM&quot;</extracomment>
         <translation>%1 · hasta las %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToggleKeyBinding</name>
+    <message>
+        <source>To start or stop with a key, add this line to %1:</source>
+        <extracomment>%1 is a configuration file; the line to add follows on the next line</extracomment>
+        <translation>Para iniciar o detener con una tecla, añade esta línea a %1:</translation>
+    </message>
+    <message>
+        <source>To start or stop with a key, bind one to the command %1 in the desktop&apos;s keyboard settings.</source>
+        <extracomment>%1 is the command to bind, &quot;glowmere toggle&quot;</extracomment>
+        <translation>Para iniciar o detener con una tecla, asigna una a la orden %1 en la configuración del teclado del escritorio.</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,10 @@
         <source>Usage:</source>
         <translation>Utilisation&#xa0;:</translation>
     </message>
+    <message>
+        <source>start a session, or end the running one, as the global shortcut does</source>
+        <translation>démarrer une session, ou arrêter celle en cours, comme le raccourci global</translation>
+    </message>
 </context>
 <context>
     <name>FlameView</name>
@@ -983,10 +987,6 @@
         <translation>Afficher la fenêtre ouverte au premier plan sur un volet&#xa0;; n&apos;affiche rien si aucune fenêtre n&apos;est ouverte</translation>
     </message>
     <message>
-        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()</source>
-        <translation>Nom sur le bus de session&#xa0;; objet /org/glowmere/Glowmere, interface org.glowmere.Glowmere&#xa0;: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()</translation>
-    </message>
-    <message>
         <source>Glowmere Settings</source>
         <translation>Paramètres de Glowmere</translation>
     </message>
@@ -1094,6 +1094,10 @@
         <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
         <translation>Cet environnement de bureau garde l&apos;écran allumé tant que l&apos;ordinateur est maintenu éveillé&#xa0;: le réglage de l&apos;écran n&apos;a donc aucun effet ici.</translation>
     </message>
+    <message>
+        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()</source>
+        <translation>Nom sur le bus de session&#xa0;; objet /org/glowmere/Glowmere, interface org.glowmere.Glowmere&#xa0;: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureChart</name>
@@ -1164,6 +1168,19 @@
         <source>%1 · until %2</source>
         <extracomment>%1 is a duration, %2 a time of day: &quot;2h · until 3:45 PM&quot;</extracomment>
         <translation>%1 · jusqu&apos;à %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToggleKeyBinding</name>
+    <message>
+        <source>To start or stop with a key, add this line to %1:</source>
+        <extracomment>%1 is a configuration file; the line to add follows on the next line</extracomment>
+        <translation>Pour démarrer ou arrêter avec une touche, ajoutez cette ligne à %1 :</translation>
+    </message>
+    <message>
+        <source>To start or stop with a key, bind one to the command %1 in the desktop&apos;s keyboard settings.</source>
+        <extracomment>%1 is the command to bind, &quot;glowmere toggle&quot;</extracomment>
+        <translation>Pour démarrer ou arrêter avec une touche, associez-en une à la commande %1 dans les réglages du clavier du bureau.</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,10 @@
         <source>Usage:</source>
         <translation>Uso:</translation>
     </message>
+    <message>
+        <source>start a session, or end the running one, as the global shortcut does</source>
+        <translation>avvia una sessione, o termina quella in corso, come la scorciatoia globale</translation>
+    </message>
 </context>
 <context>
     <name>FlameView</name>
@@ -983,10 +987,6 @@
         <translation>Porta in primo piano la finestra aperta su un pannello; non mostra nulla se nessuna finestra è aperta</translation>
     </message>
     <message>
-        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()</source>
-        <translation>Nome sul bus di sessione; oggetto /org/glowmere/Glowmere, interfaccia org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()</translation>
-    </message>
-    <message>
         <source>Glowmere Settings</source>
         <translation>Impostazioni di Glowmere</translation>
     </message>
@@ -1094,6 +1094,10 @@
         <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
         <translation>Questo desktop mantiene lo schermo acceso finché il computer resta attivo, quindi qui l&apos;impostazione dello schermo non ha effetto.</translation>
     </message>
+    <message>
+        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()</source>
+        <translation>Nome sul bus di sessione; oggetto /org/glowmere/Glowmere, interfaccia org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureChart</name>
@@ -1164,6 +1168,19 @@
         <source>%1 · until %2</source>
         <extracomment>%1 is a duration, %2 a time of day: &quot;2h · until 3:45 PM&quot;</extracomment>
         <translation>%1 · fino alle %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToggleKeyBinding</name>
+    <message>
+        <source>To start or stop with a key, add this line to %1:</source>
+        <extracomment>%1 is a configuration file; the line to add follows on the next line</extracomment>
+        <translation>Per avviare o fermare con un tasto, aggiungi questa riga a %1:</translation>
+    </message>
+    <message>
+        <source>To start or stop with a key, bind one to the command %1 in the desktop&apos;s keyboard settings.</source>
+        <extracomment>%1 is the command to bind, &quot;glowmere toggle&quot;</extracomment>
+        <translation>Per avviare o fermare con un tasto, associane uno al comando %1 nelle impostazioni della tastiera del desktop.</translation>
     </message>
 </context>
 <context>

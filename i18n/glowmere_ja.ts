@@ -235,6 +235,10 @@
         <source>Usage:</source>
         <translation>使い方:</translation>
     </message>
+    <message>
+        <source>start a session, or end the running one, as the global shortcut does</source>
+        <translation>グローバルショートカットと同じく、セッションを開始、または実行中のものを終了</translation>
+    </message>
 </context>
 <context>
     <name>FlameView</name>
@@ -980,10 +984,6 @@
         <translation>開いているウィンドウを指定したペインで前面に表示（ウィンドウが開いていないときは何も表示しません）</translation>
     </message>
     <message>
-        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()</source>
-        <translation>セッションバス名。オブジェクト /org/glowmere/Glowmere、インターフェイス org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()</translation>
-    </message>
-    <message>
         <source>Glowmere Settings</source>
         <translation>Glowmere の設定</translation>
     </message>
@@ -1091,6 +1091,10 @@
         <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
         <translation>このデスクトップでは、PC のスリープを防止している間は画面もオンのままになるため、画面の設定はここでは効果がありません。</translation>
     </message>
+    <message>
+        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()</source>
+        <translation>セッションバス名。オブジェクト /org/glowmere/Glowmere、インターフェイス org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureChart</name>
@@ -1160,6 +1164,19 @@
         <source>%1 · until %2</source>
         <extracomment>%1 is a duration, %2 a time of day: &quot;2h · until 3:45 PM&quot;</extracomment>
         <translation>%1 · %2 まで</translation>
+    </message>
+</context>
+<context>
+    <name>ToggleKeyBinding</name>
+    <message>
+        <source>To start or stop with a key, add this line to %1:</source>
+        <extracomment>%1 is a configuration file; the line to add follows on the next line</extracomment>
+        <translation>キーで開始・停止するには、次の行を %1 に追加します:</translation>
+    </message>
+    <message>
+        <source>To start or stop with a key, bind one to the command %1 in the desktop&apos;s keyboard settings.</source>
+        <extracomment>%1 is the command to bind, &quot;glowmere toggle&quot;</extracomment>
+        <translation>キーで開始・停止するには、デスクトップのキーボード設定でコマンド %1 にキーを割り当てます。</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,10 @@
         <source>Usage:</source>
         <translation>Użycie:</translation>
     </message>
+    <message>
+        <source>start a session, or end the running one, as the global shortcut does</source>
+        <translation>rozpocznij sesję lub zakończ trwającą, jak skrót globalny</translation>
+    </message>
 </context>
 <context>
     <name>FlameView</name>
@@ -986,10 +990,6 @@
         <translation>Przywołaj otwarte okno na wybranej sekcji; bez otwartego okna nic nie pokazuje</translation>
     </message>
     <message>
-        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()</source>
-        <translation>Nazwa na magistrali sesji; obiekt /org/glowmere/Glowmere, interfejs org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()</translation>
-    </message>
-    <message>
         <source>Glowmere Settings</source>
         <translation>Ustawienia Glowmere</translation>
     </message>
@@ -1097,6 +1097,10 @@
         <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
         <translation>W tym środowisku ekran pozostaje włączony, dopóki komputer nie jest usypiany, więc ustawienie ekranu niczego tu nie zmienia.</translation>
     </message>
+    <message>
+        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()</source>
+        <translation>Nazwa na magistrali sesji; obiekt /org/glowmere/Glowmere, interfejs org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureChart</name>
@@ -1168,6 +1172,19 @@
         <source>%1 · until %2</source>
         <extracomment>%1 is a duration, %2 a time of day: &quot;2h · until 3:45 PM&quot;</extracomment>
         <translation>%1 · do %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToggleKeyBinding</name>
+    <message>
+        <source>To start or stop with a key, add this line to %1:</source>
+        <extracomment>%1 is a configuration file; the line to add follows on the next line</extracomment>
+        <translation>Aby uruchamiać i zatrzymywać klawiszem, dodaj ten wiersz do %1:</translation>
+    </message>
+    <message>
+        <source>To start or stop with a key, bind one to the command %1 in the desktop&apos;s keyboard settings.</source>
+        <extracomment>%1 is the command to bind, &quot;glowmere toggle&quot;</extracomment>
+        <translation>Aby uruchamiać i zatrzymywać klawiszem, przypisz go do polecenia %1 w ustawieniach klawiatury pulpitu.</translation>
     </message>
 </context>
 <context>

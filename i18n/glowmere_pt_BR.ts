@@ -235,6 +235,10 @@
         <source>Usage:</source>
         <translation>Uso:</translation>
     </message>
+    <message>
+        <source>start a session, or end the running one, as the global shortcut does</source>
+        <translation>inicia uma sessão, ou encerra a atual, como o atalho global</translation>
+    </message>
 </context>
 <context>
     <name>FlameView</name>
@@ -983,10 +987,6 @@
         <translation>Trazer a janela aberta para a frente em uma seção; nada é mostrado se nenhuma janela estiver aberta</translation>
     </message>
     <message>
-        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()</source>
-        <translation>Nome no barramento de sessão; objeto /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()</translation>
-    </message>
-    <message>
         <source>Glowmere Settings</source>
         <translation>Configurações do Glowmere</translation>
     </message>
@@ -1094,6 +1094,10 @@
         <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
         <translation>Este ambiente mantém a tela ligada sempre que o computador é mantido acordado, então a configuração da tela não muda nada aqui.</translation>
     </message>
+    <message>
+        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()</source>
+        <translation>Nome no barramento de sessão; objeto /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureChart</name>
@@ -1164,6 +1168,19 @@
         <source>%1 · until %2</source>
         <extracomment>%1 is a duration, %2 a time of day: &quot;2h · until 3:45 PM&quot;</extracomment>
         <translation>%1 · até %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToggleKeyBinding</name>
+    <message>
+        <source>To start or stop with a key, add this line to %1:</source>
+        <extracomment>%1 is a configuration file; the line to add follows on the next line</extracomment>
+        <translation>Para iniciar ou parar com uma tecla, adicione esta linha a %1:</translation>
+    </message>
+    <message>
+        <source>To start or stop with a key, bind one to the command %1 in the desktop&apos;s keyboard settings.</source>
+        <extracomment>%1 is the command to bind, &quot;glowmere toggle&quot;</extracomment>
+        <translation>Para iniciar ou parar com uma tecla, associe uma ao comando %1 nas configurações de teclado do ambiente.</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,10 @@
         <source>Usage:</source>
         <translation>Использование:</translation>
     </message>
+    <message>
+        <source>start a session, or end the running one, as the global shortcut does</source>
+        <translation>начать сеанс или завершить текущий, как глобальное сочетание клавиш</translation>
+    </message>
 </context>
 <context>
     <name>FlameView</name>
@@ -986,10 +990,6 @@
         <translation>Вывести открытое окно на передний план в нужном разделе; если окно не открыто, ничего не показывать</translation>
     </message>
     <message>
-        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()</source>
-        <translation>Имя на сеансовой шине; объект /org/glowmere/Glowmere, интерфейс org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()</translation>
-    </message>
-    <message>
         <source>Glowmere Settings</source>
         <translation>Настройки Glowmere</translation>
     </message>
@@ -1097,6 +1097,10 @@
         <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
         <translation>В этой среде экран остаётся включённым, пока компьютеру не дают уснуть, поэтому настройка экрана здесь ничего не меняет.</translation>
     </message>
+    <message>
+        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()</source>
+        <translation>Имя на сеансовой шине; объект /org/glowmere/Glowmere, интерфейс org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureChart</name>
@@ -1168,6 +1172,19 @@
         <source>%1 · until %2</source>
         <extracomment>%1 is a duration, %2 a time of day: &quot;2h · until 3:45 PM&quot;</extracomment>
         <translation>%1 · до %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToggleKeyBinding</name>
+    <message>
+        <source>To start or stop with a key, add this line to %1:</source>
+        <extracomment>%1 is a configuration file; the line to add follows on the next line</extracomment>
+        <translation>Чтобы запускать и останавливать клавишей, добавьте эту строку в %1:</translation>
+    </message>
+    <message>
+        <source>To start or stop with a key, bind one to the command %1 in the desktop&apos;s keyboard settings.</source>
+        <extracomment>%1 is the command to bind, &quot;glowmere toggle&quot;</extracomment>
+        <translation>Чтобы запускать и останавливать клавишей, назначьте её команде %1 в настройках клавиатуры рабочего стола.</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,10 @@
         <source>Usage:</source>
         <translation>用法：</translation>
     </message>
+    <message>
+        <source>start a session, or end the running one, as the global shortcut does</source>
+        <translation>开始会话，或结束正在进行的会话，与全局快捷键相同</translation>
+    </message>
 </context>
 <context>
     <name>FlameView</name>
@@ -980,10 +984,6 @@
         <translation>将已打开的窗口调到前台并显示指定窗格；没有打开的窗口时不显示任何内容</translation>
     </message>
     <message>
-        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()</source>
-        <translation>会话总线名称；对象 /org/glowmere/Glowmere，接口 org.glowmere.Glowmere：KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()</translation>
-    </message>
-    <message>
         <source>Glowmere Settings</source>
         <translation>Glowmere 设置</translation>
     </message>
@@ -1091,6 +1091,10 @@
         <source>This desktop keeps the screen on whenever the computer is kept awake, so the screen setting changes nothing here.</source>
         <translation>在此桌面环境中，只要电脑保持唤醒，屏幕就会保持开启，因此屏幕设置在这里不起作用。</translation>
     </message>
+    <message>
+        <source>Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()</source>
+        <translation>会话总线名称；对象 /org/glowmere/Glowmere，接口 org.glowmere.Glowmere：KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureChart</name>
@@ -1160,6 +1164,19 @@
         <source>%1 · until %2</source>
         <extracomment>%1 is a duration, %2 a time of day: &quot;2h · until 3:45 PM&quot;</extracomment>
         <translation>%1 · 至 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToggleKeyBinding</name>
+    <message>
+        <source>To start or stop with a key, add this line to %1:</source>
+        <extracomment>%1 is a configuration file; the line to add follows on the next line</extracomment>
+        <translation>若要用按键开始或停止，请将此行添加到 %1：</translation>
+    </message>
+    <message>
+        <source>To start or stop with a key, bind one to the command %1 in the desktop&apos;s keyboard settings.</source>
+        <extracomment>%1 is the command to bind, &quot;glowmere toggle&quot;</extracomment>
+        <translation>若要用按键开始或停止，请在桌面的键盘设置中为命令 %1 绑定一个按键。</translation>
     </message>
 </context>
 <context>

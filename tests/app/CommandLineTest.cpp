@@ -28,6 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Verbs, VerbTest,
                                          VerbCase{{"keep-awake", "1.5"}, Verb::Kind::KeepAwake, 1.5},
                                          VerbCase{{"keep-awake", "0"}, Verb::Kind::KeepAwake, 0},
                                          VerbCase{{"let-sleep"}, Verb::Kind::LetSleep, 0},
+                                         VerbCase{{"toggle"}, Verb::Kind::Toggle, 0},
                                          VerbCase{{"status"}, Verb::Kind::Status, 0}));
 
 TEST(CommandLine, NoArgumentsLaunchesAndUrlsAreKeptInOrder) {
@@ -44,6 +45,7 @@ TEST(CommandLine, WrongArgumentsAskForTheUsage) {
         {"keep-awake", "inf"},
         {"keep-awake", "1", "2"},
         {"status", "now"},
+        {"toggle", "on"},
         {"let-sleep", "glowmere://stop"},
         {"glowmere://stop", "/etc/passwd"},
         {"--verbose"},

@@ -101,6 +101,17 @@ TEST_F(AutomationBus, LetSleepStopsAndAnswersWithTheIdleLine) {
     EXPECT_EQ(sessionLines(), QStringList({"event started until 11:30 AM", "event stopped"}));
 }
 
+TEST_F(AutomationBus, ToggleStartsAndStopsAsTheShortcutDoesAndShowsTheNewState) {
+    controller.setDefaultHours(3);
+    const QDBusPendingReply<QString> on = answered(glowmere.Toggle());
+    EXPECT_EQ(on.value(), "Awake (3h left) · battery 85% charging · 31.5°C · thermal normal");
+
+    const QDBusPendingReply<QString> off = answered(glowmere.Toggle());
+    EXPECT_EQ(off.value(), "Off · battery 85% charging · 31.5°C · thermal normal");
+    EXPECT_EQ(windows.calls, QStringList({"showToggleConfirmation on", "showToggleConfirmation off"}));
+    EXPECT_EQ(sessionLines(), QStringList({"event started until 12:30 PM", "event stopped"}));
+}
+
 TEST_F(AutomationBus, HoursThatAreNoLengthRunUntilStopped) {
     for (const double hours :
          {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
@@ -222,6 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCall{"KeepAwakeNoArgument", glowmereInterface, "KeepAwake", {}},
         MalformedCall{"KeepAwakeTwoArguments", glowmereInterface, "KeepAwake", {2.0, 3.0}},
         MalformedCall{"LetSleepWithArgument", glowmereInterface, "LetSleep", {"now"}},
+        MalformedCall{"ToggleWithArgument", glowmereInterface, "Toggle", {true}},
         MalformedCall{"UnknownMethod", glowmereInterface, "Explode", {}},
         MalformedCall{"OpenSingleText", applicationInterface, "Open", {"glowmere://stop", QVariantMap()}},
         MalformedCall{

@@ -95,6 +95,18 @@ class HotKeyTest(OnXvfb, GlowmereTest):
         wait_for(lambda: (self.status_or_none() or {}).get('active') is True, 'the session')
         self.assert_hud('Glowmere On')
 
+    def test_the_toggle_verb_does_what_the_key_does_and_answers_with_the_status_line(self):
+        self.launch()
+        answer = self.glowmere('toggle')
+        self.assertEqual(answer.returncode, 0, answer.stderr)
+        self.assertRegex(answer.stdout, r'^Awake \((8h|7h 59m) left\) · ')
+        self.assert_hud('Glowmere On')
+
+        answer = self.glowmere('toggle')
+        self.assertTrue(answer.stdout.startswith('Off · '), answer.stdout)
+        self.assert_hud('Glowmere Off')
+        self.assertEqual(self.events()[-2:], ['stopped', 'level: off'])
+
     def test_a_stored_other_choice_holds_that_key_only(self):
         self.store_settings({'globalShortcut': 'ctrlOptT'})
         self.launch()

@@ -230,12 +230,14 @@ TEST(SettingsWindow, TheGeneralFooterSaysWhyAControlIsOff) {
     };
     const QString general = SettingsText::generalFooter();
     const Case cases[] = {
-        {{true, true, true}, {general}},
-        {{false, true, true}, {general, noGlobalKeyFooter()}},
-        {{true, false, true}, {general, noFullScreenFooter()}},
-        {{true, true, false}, {general, screenFollowsSystemFooter()}},
-        {{false, false, false},
+        {{true, true, true, {}}, {general}},
+        {{false, true, true, {}}, {general, noGlobalKeyFooter()}},
+        {{true, false, true, {}}, {general, noFullScreenFooter()}},
+        {{true, true, false, {}}, {general, screenFollowsSystemFooter()}},
+        {{false, false, false, {}},
          {general, screenFollowsSystemFooter(), noGlobalKeyFooter(), noFullScreenFooter()}},
+        {{false, true, true, "bind a key"}, {general, noGlobalKeyFooter(), "bind a key"}},
+        {{true, true, true, "bind a key"}, {general}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.desktop.holdsShortcut << c.desktop.reportsFullScreen

@@ -87,8 +87,11 @@ QString generalFooter(const DesktopLimits& desktop) {
     QStringList paragraphs{SettingsText::generalFooter()};
     if (!desktop.screenSleepsApart)
         paragraphs << screenFollowsSystemFooter();
-    if (!desktop.holdsShortcut)
+    if (!desktop.holdsShortcut) {
         paragraphs << noGlobalKeyFooter();
+        if (!desktop.toggleKeyHint.isEmpty())
+            paragraphs << desktop.toggleKeyHint;
+    }
     if (!desktop.reportsFullScreen)
         paragraphs << noFullScreenFooter();
     return paragraphs.join(QStringLiteral("\n\n"));
@@ -104,6 +107,7 @@ AutomationCommands automationCommands() {
             {QStringLiteral("glowmere keep-awake --while-pid 4242"),
              SettingsTr::tr("Keep awake while process 4242 runs")},
             {QStringLiteral("glowmere let-sleep"), SettingsTr::tr("End the session")},
+            {QStringLiteral("glowmere toggle"), SettingsTr::tr("Start or stop, as the keyboard shortcut does")},
             {QStringLiteral("glowmere status"), SettingsTr::tr("Print the current status")},
         },
         {
@@ -123,7 +127,7 @@ AutomationCommands automationCommands() {
             {QStringLiteral("org.glowmere.Glowmere"),
              SettingsTr::tr(
                  "Session bus name; object /org/glowmere/Glowmere, interface org.glowmere.Glowmere: "
-                 "KeepAwake(d), KeepAwakeWhile(u), LetSleep(), GetStatus()")},
+                 "KeepAwake(d), KeepAwakeWhile(u), LetSleep(), Toggle(), GetStatus()")},
         },
     };
 }

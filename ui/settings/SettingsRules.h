@@ -81,6 +81,7 @@ struct DesktopLimits {
     bool holdsShortcut = true;     // a keyboard shortcut while other apps are in front
     bool reportsFullScreen = true; // which window is full screen
     bool screenSleepsApart = true; // the screen sleeping while the computer is kept awake
+    QString toggleKeyHint;         // without a shortcut: how to bind a key in the desktop instead
 };
 // The footer under the sessions section: what its settings do, and why a control is off.
 QString generalFooter(const DesktopLimits& desktop);

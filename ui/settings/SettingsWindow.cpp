@@ -260,8 +260,8 @@ QWidget* SettingsWindow::generalTab() {
     addRow(second, SettingsText::automation(), commands);
     commands->setAccessibleName(SettingsText::showCommands());
     tab->layout()->addWidget(second);
-    addFooter(tab,
-              generalFooter({m_hooks.canHoldShortcut, m_hooks.reportsFullScreen, m_hooks.screenSleepsApart}));
+    addFooter(tab, generalFooter({m_hooks.canHoldShortcut, m_hooks.reportsFullScreen,
+                                  m_hooks.screenSleepsApart, m_hooks.toggleKeyHint}));
     static_cast<QVBoxLayout*>(tab->layout())->addStretch(1);
 
     // Everything follows the store and the controller, also when changed elsewhere.

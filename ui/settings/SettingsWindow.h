@@ -30,6 +30,8 @@ public:
         std::vector<std::pair<QString, QString>> shortcuts;
         bool canHoldShortcut = true;
         std::function<void(const QString& raw)> applyShortcut;
+        // Where the program cannot hold one: how to bind a key to the toggle in the desktop itself.
+        QString toggleKeyHint;
         // Asked when notifications are switched on.
         std::function<void()> requestNotificationPermission;
         // Whether the desktop reports its full-screen windows (without it that switch is off).
