@@ -41,35 +41,9 @@ QString tempSuffix(const PowerReading& reading) {
                : QString();
 }
 
-QString rawValue(SessionWatch::Kind kind) {
-    switch (kind) {
-    case SessionWatch::Kind::App:
-        return QStringLiteral("app");
-    case SessionWatch::Kind::FullScreen:
-        return QStringLiteral("fullScreen");
-    case SessionWatch::Kind::Process:
-        break;
-    }
-    return QStringLiteral("process");
-}
-
-QString endReason(SessionWatch::Kind kind) {
-    switch (kind) {
-    case SessionWatch::Kind::App:
-        return QStringLiteral("app closed");
-    case SessionWatch::Kind::FullScreen:
-        return QStringLiteral("full screen ended");
-    case SessionWatch::Kind::Process:
-        break;
-    }
-    return QStringLiteral("process ended");
-}
-
 QStringList appNamesFrom(const QString& lines) {
     return AwakeController::cleanedAppNames(lines.split(u'\n'));
 }
-
-const QStringList watchKeys{SettingsKeys::watchKind, SettingsKeys::watchPid, SettingsKeys::watchIdentity};
 
 template <typename T>
 void assign(AwakeController* self, T& member, const T& value, void (AwakeController::*changed)()) {
@@ -86,6 +60,14 @@ AwakeController::AwakeController(SettingsStore& settings, EnginePorts ports, QOb
     , m_settings(settings)
     , m_ports(ports)
     , m_notifier(settings, ports.notifications)
+    , m_watcher(settings, ports.processes, ports.fullScreen, ports.record,
+                {[this] { emit watchChanged(); }, [this](const QString& reason) { stop(reason); },
+                 [this](const SessionWatcher::Target& window) {
+                     // As with a listed app, a window never replaces another session, and none
+                     // starts below the floor.
+                     if (!m_isActive && !atBatteryFloor())
+                         begin(std::nullopt, now(), false, window);
+                 }})
     , m_reading(ports.power.read()) {
     m_settings.registerDefaults({
         {SettingsKeys::keepScreenOn, true},
@@ -97,7 +79,8 @@ AwakeController::AwakeController(SettingsStore& settings, EnginePorts ports, QOb
         {SettingsKeys::keepAwakeFullScreen, false},
     });
     loadSettings();
-    followFullScreen();
+    m_watcher.setApps(m_keepAwakeApps);
+    m_watcher.setFullScreen(m_keepAwakeFullScreen);
     resumeStoredSession();
 
     QPointer<AwakeController> self(this);
@@ -109,10 +92,6 @@ AwakeController::AwakeController(SettingsStore& settings, EnginePorts ports, QOb
 }
 
 AwakeController::~AwakeController() {
-    if (m_followed)
-        m_ports.processes.drop(m_followed->handle);
-    if (m_keepAwakeFullScreen)
-        m_ports.fullScreen.follow({});
     if (sharedController == this)
         sharedController = nullptr;
 }
@@ -152,53 +131,23 @@ void AwakeController::resumeStoredSession() {
         return;
     const std::optional<QDateTime> end = m_settings.dateValue(SettingsKeys::endDate);
     const QDateTime now = this->now();
-    if (!end || *end > now) {
-        const QDateTime startedAt = m_settings.dateValue(SettingsKeys::startDate).value_or(now);
-        if (m_settings.value(SettingsKeys::watchPid).isValid())
-            resumeWatchedSession(startedAt);
-        else if (m_settings.textValue(SettingsKeys::watchKind) == rawValue(SessionWatch::Kind::FullScreen))
-            resumeFullScreenSession(startedAt);
-        else
-            begin(end, startedAt, true);
+    if (end && *end <= now) {
+        // Ran out while the program was not running: drop it quietly.
+        m_settings.setValue(SettingsKeys::active, false);
         return;
     }
-    // Ran out while the program was not running: drop it quietly.
-    m_settings.setValue(SettingsKeys::active, false);
-}
-
-void AwakeController::resumeWatchedSession(const QDateTime& startedAt) {
-    const SessionWatch::Kind kind =
-        m_settings.textValue(SettingsKeys::watchKind) == rawValue(SessionWatch::Kind::App)
-            ? SessionWatch::Kind::App
-            : SessionWatch::Kind::Process;
-    // Without its identity a stored id might by now name some other process.
-    const QString identity = m_settings.textValue(SettingsKeys::watchIdentity).value_or(QString());
-    if (!identity.isEmpty()) {
-        const ProcessWatch::FollowResult result =
-            follow(m_settings.intValue(SettingsKeys::watchPid), identity);
-        if (const auto* followed = std::get_if<ProcessWatch::Followed>(&result)) {
-            begin(std::nullopt, startedAt, true, Watching{*followed, kind});
-            return;
-        }
+    const QDateTime startedAt = m_settings.dateValue(SettingsKeys::startDate).value_or(now);
+    if (!m_watcher.hasStoredWatch()) {
+        begin(end, startedAt, true);
+        return;
     }
-    // Its process ended while the program was not running: drop it quietly, as one that ran out.
-    forgetStoredSession();
-}
-
-void AwakeController::resumeFullScreenSession(const QDateTime& startedAt) {
-    if (m_keepAwakeFullScreen) {
-        if (const std::optional<Watching> window = fullScreenToWatch(m_ports.fullScreen.fullScreenWindow())) {
-            begin(std::nullopt, startedAt, true, window);
-            return;
-        }
+    if (const std::optional<SessionWatcher::Target> target = m_watcher.storedTarget()) {
+        begin(std::nullopt, startedAt, true, target);
+        return;
     }
-    forgetStoredSession();
-}
-
-void AwakeController::forgetStoredSession() {
+    // What it waited for ended while the program was not running: drop it quietly, as one that ran out.
     m_settings.setValue(SettingsKeys::active, false);
-    for (const QString& key : watchKeys)
-        m_settings.remove(key);
+    m_watcher.forgetStored();
 }
 
 void AwakeController::setKeepScreenOn(bool on) {
@@ -247,6 +196,7 @@ QStringList AwakeController::cleanedAppNames(const QStringList& names) {
 void AwakeController::setKeepAwakeApps(const QStringList& names) {
     const QStringList cleaned = cleanedAppNames(names);
     m_settings.setValue(SettingsKeys::keepAwakeApps, cleaned.join(u'\n'));
+    m_watcher.setApps(cleaned);
     assign(this, m_keepAwakeApps, cleaned, &AwakeController::keepAwakeAppsChanged);
     tick();
 }
@@ -254,15 +204,15 @@ void AwakeController::setKeepAwakeApps(const QStringList& names) {
 void AwakeController::setKeepAwakeFullScreen(bool on) {
     m_settings.setValue(SettingsKeys::keepAwakeFullScreen, on);
     // Nothing follows the window once the setting is off, so its session would never end.
-    if (!on && watchingFullScreen())
+    if (!on && m_watcher.watchingFullScreen())
         stop(QStringLiteral("stopped"));
     assign(this, m_keepAwakeFullScreen, on, &AwakeController::keepAwakeFullScreenChanged);
-    followFullScreen();
+    m_watcher.setFullScreen(on);
     tick();
 }
 
 void AwakeController::start(double hours) {
-    dropWatch();
+    m_watcher.drop();
     m_notifier.requestPermission();
     const QDateTime now = this->now();
     std::optional<QDateTime> until;
@@ -273,139 +223,13 @@ void AwakeController::start(double hours) {
 }
 
 std::optional<QString> AwakeController::keepAwakeWhile(qint64 pid) {
-    const ProcessWatch::FollowResult result = follow(pid, QString());
+    const ProcessWatch::FollowResult result = m_watcher.followProcess(pid);
     if (const auto* reason = std::get_if<QString>(&result))
         return *reason;
-    dropWatch();
+    m_watcher.drop();
     begin(std::nullopt, now(), false,
-          Watching{std::get<ProcessWatch::Followed>(result), SessionWatch::Kind::Process});
+          SessionWatcher::Target{std::get<ProcessWatch::Followed>(result), SessionWatch::Kind::Process});
     return std::nullopt;
-}
-
-ProcessWatch::FollowResult AwakeController::follow(qint64 pid, const QString& identity) {
-    QPointer<AwakeController> self(this);
-    return m_ports.processes.follow(pid, identity, [self](ProcessWatch::Handle handle) {
-        if (self)
-            self->watchEnded(handle);
-    });
-}
-
-void AwakeController::setWatching(const Watching& watching) {
-    SessionWatch watch{watching.kind, {}, 0, {}};
-    QString event;
-    if (const auto* followed = std::get_if<ProcessWatch::Followed>(&watching.what)) {
-        const ProcessWatch::Process& process = followed->process;
-        m_followed = *followed;
-        watch.name = process.name;
-        watch.pid = process.pid;
-        m_settings.setValue(SettingsKeys::watchPid, process.pid);
-        m_settings.setValue(SettingsKeys::watchIdentity, process.identity);
-        const QString what =
-            watching.kind == SessionWatch::Kind::App ? QStringLiteral("app ") + process.name : process.name;
-        event = QStringLiteral("watching %1 (process %2)").arg(what).arg(process.pid);
-    } else {
-        // A window is not followed across a restart: whichever window is full screen then is.
-        const auto& window = std::get<FullScreenWatch::Window>(watching.what);
-        m_watchedWindow = window.id;
-        watch.name = window.className;
-        watch.title = window.title;
-        m_settings.remove(SettingsKeys::watchPid);
-        m_settings.remove(SettingsKeys::watchIdentity);
-        event = QStringLiteral("watching %1 full screen")
-                    .arg(window.className.isEmpty() ? QStringLiteral("a window") : window.className);
-    }
-    assign(this, m_watch, std::optional(watch), &AwakeController::watchChanged);
-    m_settings.setValue(SettingsKeys::watchKind, rawValue(watching.kind));
-    m_ports.record.event(event);
-}
-
-void AwakeController::watchEnded(ProcessWatch::Handle handle) {
-    // Only the session this watch belongs to ends with its process.
-    if (!m_followed || m_followed->handle != handle)
-        return;
-    const SessionWatch::Kind kind = m_watch->kind;
-    if (kind == SessionWatch::Kind::App) {
-        // Another listed app carries the session on.
-        if (const std::optional<Watching> next = followListedApp()) {
-            setWatching(*next);
-            return;
-        }
-    }
-    dropWatch(true);
-    stop(endReason(kind));
-}
-
-void AwakeController::dropWatch(bool ended) {
-    if (!m_watch)
-        return;
-    if (m_followed && !ended) {
-        m_ports.processes.drop(m_followed->handle);
-        if (m_watch->kind == SessionWatch::Kind::App)
-            m_declinedApp = m_followed->process;
-    }
-    if (m_watchedWindow && !ended)
-        m_declinedWindow = m_watchedWindow;
-    m_followed.reset();
-    m_watchedWindow.reset();
-    assign(this, m_watch, std::optional<SessionWatch>(), &AwakeController::watchChanged);
-    for (const QString& key : watchKeys)
-        m_settings.remove(key);
-}
-
-std::optional<AwakeController::Watching> AwakeController::followListedApp() {
-    if (m_keepAwakeApps.isEmpty())
-        return std::nullopt;
-    const QList<ProcessWatch::Process> running = m_ports.processes.running(m_keepAwakeApps);
-    if (m_declinedApp && !running.contains(*m_declinedApp))
-        m_declinedApp.reset();
-    for (const ProcessWatch::Process& process : running) {
-        if (process == m_declinedApp || (m_followed && process == m_followed->process))
-            continue;
-        const ProcessWatch::FollowResult result = follow(process.pid, process.identity);
-        if (const auto* followed = std::get_if<ProcessWatch::Followed>(&result))
-            return Watching{*followed, SessionWatch::Kind::App};
-    }
-    return std::nullopt;
-}
-
-void AwakeController::followFullScreen() {
-    if (!m_keepAwakeFullScreen) {
-        m_declinedWindow.reset();
-        m_ports.fullScreen.follow({});
-        return;
-    }
-    QPointer<AwakeController> self(this);
-    m_ports.fullScreen.follow([self](const std::optional<FullScreenWatch::Window>& window) {
-        if (self)
-            self->fullScreenChanged(window);
-    });
-}
-
-void AwakeController::fullScreenChanged(const std::optional<FullScreenWatch::Window>& window) {
-    const std::optional<Watching> next = fullScreenToWatch(window);
-    if (watchingFullScreen()) {
-        // Another full-screen window carries the session on.
-        if (next) {
-            if (window->id != m_watchedWindow)
-                setWatching(*next);
-            return;
-        }
-        dropWatch(true);
-        stop(endReason(SessionWatch::Kind::FullScreen));
-        return;
-    }
-    // As with a listed app, a window never replaces another session, and none starts below the floor.
-    if (next && !m_isActive && !atBatteryFloor())
-        begin(std::nullopt, now(), false, next);
-}
-
-std::optional<AwakeController::Watching>
-AwakeController::fullScreenToWatch(const std::optional<FullScreenWatch::Window>& window) {
-    if (m_declinedWindow && (!window || window->id != *m_declinedWindow))
-        m_declinedWindow.reset();
-    if (!m_keepAwakeFullScreen || !window || window->id == m_declinedWindow)
-        return std::nullopt;
-    return Watching{*window, SessionWatch::Kind::FullScreen};
 }
 
 bool AwakeController::atBatteryFloor() const {
@@ -414,7 +238,7 @@ bool AwakeController::atBatteryFloor() const {
 }
 
 void AwakeController::begin(const std::optional<QDateTime>& until, const QDateTime& startedAt, bool resumed,
-                            const std::optional<Watching>& watching) {
+                            const std::optional<SessionWatcher::Target>& watching) {
     assign(this, m_isActive, true, &AwakeController::isActiveChanged);
     assign(this, m_startDate, std::optional(startedAt), &AwakeController::startDateChanged);
     assign(this, m_endDate, until, &AwakeController::endDateChanged);
@@ -431,7 +255,7 @@ void AwakeController::begin(const std::optional<QDateTime>& until, const QDateTi
     m_ports.record.event(
         verb + (until ? QStringLiteral("until ") + shortTime(*until) : QStringLiteral("indefinitely")));
     if (watching)
-        setWatching(*watching);
+        m_watcher.watch(*watching);
     tick();
 }
 
@@ -456,7 +280,7 @@ void AwakeController::clearSession() {
 
 void AwakeController::stop(const QString& reason) {
     if (m_isActive) {
-        dropWatch();
+        m_watcher.drop();
         clearSession();
         m_settings.setValue(SettingsKeys::active, false);
         m_settings.remove(SettingsKeys::endDate);
@@ -497,10 +321,7 @@ void AwakeController::tick() {
 
     // The floor would end an app's session at once, so none starts below it.
     if (!m_isActive && !atBatteryFloor()) {
-        std::optional<Watching> next = followListedApp();
-        if (!next && m_keepAwakeFullScreen)
-            next = fullScreenToWatch(m_ports.fullScreen.fullScreenWindow());
-        if (next) {
+        if (const std::optional<SessionWatcher::Target> next = m_watcher.nextTarget()) {
             begin(std::nullopt, now(), false, next); // ticks
             return;
         }

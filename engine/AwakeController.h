@@ -4,6 +4,7 @@
 #include "Ports.h"
 #include "PowerReading.h"
 #include "SessionWatch.h"
+#include "SessionWatcher.h"
 #include "Temperature.h"
 #include "ValueTypes.h"
 
@@ -67,7 +68,7 @@ public:
     HeatBackoff heatBackoff() const { return m_heatBackoff; }
     const PowerReading& reading() const { return m_reading; }
     // What the running session waits for; empty for a timed or until-stopped session.
-    const std::optional<SessionWatch>& watch() const { return m_watch; }
+    const std::optional<SessionWatch>& watch() const { return m_watcher.current(); }
 
     // Starts a session of `hours` (until stopped when not above 0), replacing a running one.
     void start(double hours);
@@ -113,25 +114,8 @@ signals:
 private:
     void loadSettings();
     void resumeStoredSession();
-    struct Watching {
-        std::variant<ProcessWatch::Followed, FullScreenWatch::Window> what;
-        SessionWatch::Kind kind;
-    };
     void begin(const std::optional<QDateTime>& until, const QDateTime& startedAt, bool resumed,
-               const std::optional<Watching>& watching = std::nullopt);
-    void resumeWatchedSession(const QDateTime& startedAt);
-    void resumeFullScreenSession(const QDateTime& startedAt);
-    void forgetStoredSession();
-    ProcessWatch::FollowResult follow(qint64 pid, const QString& identity);
-    void setWatching(const Watching& watching);
-    void watchEnded(ProcessWatch::Handle handle);
-    // `ended`: the process has ended, so there is nothing to let go of and nothing to decline.
-    void dropWatch(bool ended = false);
-    std::optional<Watching> followListedApp();
-    void followFullScreen();
-    void fullScreenChanged(const std::optional<FullScreenWatch::Window>& window);
-    std::optional<Watching> fullScreenToWatch(const std::optional<FullScreenWatch::Window>& window);
-    bool watchingFullScreen() const { return m_watch && m_watch->kind == SessionWatch::Kind::FullScreen; }
+               const std::optional<SessionWatcher::Target>& watching = std::nullopt);
     bool atBatteryFloor() const;
     void updateHeatBackoff();
     void apply();
@@ -142,6 +126,7 @@ private:
     SettingsStore& m_settings;
     EnginePorts m_ports;
     Notifier m_notifier;
+    SessionWatcher m_watcher;
 
     bool m_keepScreenOn = true;
     bool m_heatGuard = true;
@@ -158,14 +143,6 @@ private:
     AwakeLevel m_level = AwakeLevel::Off;
     HeatBackoff m_heatBackoff = HeatBackoff::None;
     PowerReading m_reading;
-    std::optional<SessionWatch> m_watch;
-    std::optional<ProcessWatch::Followed> m_followed;
-    std::optional<quint64> m_watchedWindow;
-    // A listed app whose session ended by other means than its closing (the user stopped it, the
-    // battery floor): it starts no other session while it runs on.
-    std::optional<ProcessWatch::Process> m_declinedApp;
-    // Likewise a full-screen window, until it leaves full screen or another window is active.
-    std::optional<quint64> m_declinedWindow;
 
     std::optional<PowerAssertions::Id> m_displayAssertion;
     std::optional<PowerAssertions::Id> m_systemAssertion;
