@@ -1,5 +1,7 @@
 #include "ViewScenes.h"
 
+#include "ToggleKeyBinding.h"
+
 #include "ActivityView.h"
 #include "AwakeController.h"
 #include "Fakes.h"
@@ -13,6 +15,7 @@
 #include "SettingsWindow.h"
 #include "ToggleHudPanel.h"
 #include "ToggleHudRules.h"
+#include "ToggleKeyBinding.h"
 #include "WelcomeWindow.h"
 
 #include <QAbstractButton>
@@ -243,6 +246,9 @@ struct SettingsScene {
         SettingsWindow::Hooks hooks;
         hooks.shortcuts = {{"off", "None"}, {"ctrlOptCmdT", "Ctrl+Alt+Super+T"}, {"ctrlOptT", "Ctrl+Alt+T"}};
         hooks.canHoldShortcut = canHoldShortcut;
+        hooks.toggleKeyHint = ToggleKeyBinding::hint(
+            QStringLiteral("sway"),
+            {KeyCombination::Control | KeyCombination::Alt | KeyCombination::Super, 't'});
         hooks.trayHost = trayHost;
         hooks.reportsFullScreen = reportsFullScreen;
         hooks.screenSleepsApart = screenSleepsApart;
@@ -335,8 +341,14 @@ void huds(const ViewScenes::Visitor& visit) {
 
 using Group = void (*)(const ViewScenes::Visitor&);
 const std::pair<const char*, Group> allGroups[] = {
-    {"panel", panels},       {"overview", overviews}, {"activity", activities}, {"main_window", mainWindows},
-    {"settings", settingsWindows}, {"commands", commands}, {"welcome", welcome}, {"hud", huds},
+    {"panel", panels},
+    {"overview", overviews},
+    {"activity", activities},
+    {"main_window", mainWindows},
+    {"settings", settingsWindows},
+    {"commands", commands},
+    {"welcome", welcome},
+    {"hud", huds},
 };
 
 } // namespace

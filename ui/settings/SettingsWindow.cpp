@@ -124,6 +124,8 @@ QWidget* page(QWidget* parent) {
 void addFooter(QWidget* page, const QString& text) {
     auto* footer = secondary(text, page, TextStyle::Caption);
     footer->setContentsMargins(4, 0, 4, 10);
+    // A footer may carry a line to copy into the desktop's configuration.
+    footer->setTextInteractionFlags(Qt::TextSelectableByMouse);
     page->layout()->addWidget(footer);
 }
 
