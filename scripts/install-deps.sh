@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-charts-dev libqt6opengl6-dev
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk
-    libxcb1-dev libxcb-keysyms1-dev libxcb-screensaver0-dev fonts-dejavu-core fonts-cantarell fonts-noto-core
+    libxcb1-dev libxcb-keysyms1-dev libxcb-screensaver0-dev libwayland-dev libwayland-bin fonts-dejavu-core fonts-cantarell fonts-noto-core
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev lld
     dbus dbus-x11 python3-dbusmock python3-gi umockdev gir1.2-umockdev-1.0
