@@ -92,7 +92,7 @@ class FullScreenWatch {
 public:
     struct Window {
         quint64 id = 0;
-        QString className; // WM_CLASS's class, "firefox"
+        QString className; // WM_CLASS's class or the Wayland app id, "firefox"
         QString title;     // "Big Buck Bunny — Mozilla Firefox"
         bool operator==(const Window&) const = default;
     };

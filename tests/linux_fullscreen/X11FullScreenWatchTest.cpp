@@ -1,5 +1,7 @@
 #include "X11FullScreenWatch.h"
 
+#include "PrintWindow.h"
+
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,10 +19,6 @@
 #include <unistd.h>
 
 // Runs on an X server of its own (xvfb-run) with openbox as the window manager.
-
-void PrintTo(const FullScreenWatch::Window& window, std::ostream* out) {
-    *out << window.id << " " << window.className.toStdString() << " \"" << window.title.toStdString() << '"';
-}
 
 namespace {
 
