@@ -2,7 +2,8 @@
 
 #include "Ports.h"
 
-// Where no X server reports windows (a Wayland platform, no display): nothing is ever full screen.
+// Where neither the compositor nor an X server reports windows (GNOME or KDE on Wayland, no
+// display): nothing is ever full screen.
 class NoFullScreenWatch final : public FullScreenWatch {
 public:
     bool canTell() const override { return false; }
