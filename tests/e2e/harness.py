@@ -52,6 +52,16 @@ def xdg_env(home, **more):
                 **more)
 
 
+def logged_events(data_home):
+    '''The events the program has logged under the XDG data folder `data_home`, oldest first.'''
+    try:
+        with open(os.path.join(data_home, 'Glowmere', 'glowmere.log'), encoding='utf-8') as log:
+            lines = log.read().splitlines()
+    except FileNotFoundError:
+        return []
+    return [line[26:] for line in lines if line[19:26] == ' event ']
+
+
 def store_settings(env, values):
     folder = os.path.join(env['XDG_CONFIG_HOME'], 'Glowmere')
     os.makedirs(folder, exist_ok=True)

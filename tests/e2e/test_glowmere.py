@@ -19,8 +19,8 @@ import gi
 gi.require_version('UMockdev', '1.0')
 from gi.repository import UMockdev  # noqa: E402
 
-from harness import (BUS_NAME, OnPrivateSystemBus, owner_pid, spawn_desktop_mocks, store_settings, wait_for,
-                     xdg_env)
+from harness import (BUS_NAME, OnPrivateSystemBus, logged_events, owner_pid, spawn_desktop_mocks, store_settings,
+                     wait_for, xdg_env)
 
 GLOWMERE = os.environ['GLOWMERE']
 OBJECT_PATH = '/org/glowmere/Glowmere'
@@ -74,13 +74,7 @@ class GlowmereTest(OnPrivateSystemBus):
         return owner_pid(self.session)
 
     def events(self):
-        path = os.path.join(self.env['XDG_DATA_HOME'], 'Glowmere', 'glowmere.log')
-        try:
-            with open(path, encoding='utf-8') as log:
-                lines = log.read().splitlines()
-        except FileNotFoundError:
-            return []
-        return [line[26:] for line in lines if line[19:26] == ' event ']
+        return logged_events(self.env['XDG_DATA_HOME'])
 
     def status(self):
         with open(os.path.join(self.env['XDG_DATA_HOME'], 'Glowmere', 'status.json'), encoding='utf-8') as file:
