@@ -1,7 +1,9 @@
 '''Glowmere on sway (headless, wlroots' headless backend) with waybar as the tray host: the item is
 drawn in waybar's tray, the panel opens through XWayland next to the point the host gives, at
 its own size, floating above the tiles and in no task list, and a second click closes it; the
-toggle confirmation shows at the bottom centre. Skipped where sway, waybar or Xwayland is missing.
+toggle confirmation shows at the bottom centre; a window made full screen keeps the computer awake
+until it leaves full screen, told by sway's list of toplevels. Skipped where sway, waybar or Xwayland
+is missing.
 
 Without input devices the headless seat has no keyboard, so Escape and the focus are not checked
 here.
@@ -21,9 +23,10 @@ import dbus
 from Xlib import X, display
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
-from harness import PANEL_DEADLINE, wait_for  # noqa: E402
+from harness import PANEL_DEADLINE, logged_events, wait_for  # noqa: E402
 
 GLOWMERE = os.environ['GLOWMERE']
+TEST_WINDOW = os.environ['GLOWMERE_TEST_WINDOW']
 WATCHER = 'org.kde.StatusNotifierWatcher'
 WIDTH, HEIGHT = 1280, 800
 
@@ -43,7 +46,7 @@ class SwayTest(unittest.TestCase):
         settings = os.path.join(self.home.name, 'config', 'Glowmere')
         os.makedirs(settings)
         with open(os.path.join(settings, 'settings.json'), 'w', encoding='utf-8') as file:
-            json.dump({'didShowWelcome': True, 'openWindowAtLaunch': False}, file)
+            json.dump({'didShowWelcome': True, 'openWindowAtLaunch': False, 'keepAwakeFullScreen': True}, file)
         self.env = dict(os.environ, HOME=self.home.name, XDG_RUNTIME_DIR=runtime, WLR_BACKENDS='headless',
                         WLR_LIBINPUT_NO_DEVICES='1', WLR_RENDERER='pixman',
                         XDG_CONFIG_HOME=os.path.join(self.home.name, 'config'),
@@ -96,6 +99,20 @@ class SwayTest(unittest.TestCase):
         walk(json.loads(self.swaymsg('-t', 'get_tree', '-r')))
         return names
 
+    def focused_app(self):
+        def walk(node):
+            if node.get('focused'):
+                return node.get('app_id')
+            return next(filter(None, map(walk, node.get('nodes', []) + node.get('floating_nodes', []))), None)
+        return walk(json.loads(self.swaymsg('-t', 'get_tree', '-r')))
+
+    def events(self):
+        return logged_events(self.env['XDG_DATA_HOME'])
+
+    def status(self):
+        return subprocess.run([GLOWMERE, 'status'], env=self.program_env(), capture_output=True, text=True,
+                              check=True, timeout=30).stdout
+
     def shown(self):
         '''The X windows on screen, each as (geometry, whether it bypasses the window manager).'''
         found = []
@@ -139,6 +156,19 @@ class SwayTest(unittest.TestCase):
         self.assertEqual(self.sway_views(), [])
         self.assertAlmostEqual(hud.x + hud.width / 2, WIDTH / 2, delta=2)
         self.assertGreater(hud.y, HEIGHT / 2)
+
+    def test_a_full_screen_window_keeps_awake_until_it_leaves_full_screen(self):
+        self.swaymsg('exec', f'env QT_QPA_PLATFORM=wayland {TEST_WINDOW} firefox Film')
+        wait_for(lambda: self.focused_app() == 'firefox', 'the window in front')
+        self.assertFalse(self.status().startswith('Awake'))
+
+        self.swaymsg('[app_id=firefox]', 'fullscreen', 'enable')
+        wait_for(lambda: self.status().startswith('Awake (indefinitely)'), 'the session')
+        self.assertIn('watching firefox full screen', self.events())
+
+        self.swaymsg('[app_id=firefox]', 'fullscreen', 'disable')
+        wait_for(lambda: self.events()[-2:] == ['stopped (full screen ended)', 'level: off'], 'the session to end')
+        self.assertFalse(self.status().startswith('Awake'))
 
 
 if __name__ == '__main__':
