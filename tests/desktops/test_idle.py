@@ -6,6 +6,12 @@ comes again after `let-sleep`, and what a system-only session holds.
 A window manager with an X screen-saver locker (xss-lock, as with openbox, i3 or bspwm): the
 locker runs when the X server's screen saver starts, whatever inhibitors the desktop's services
 hold. Skipped where xss-lock or xset is missing.
+
+sway (headless) with swayidle: swayidle counts idle time through the compositor and holds its
+timeouts off while logind's BlockInhibited names "idle", which it reads at start and on each
+PropertiesChanged; logind's stand-in keeps that property from the locks it hands out. A
+system-only session holds the screen there too, as the program says. Skipped where sway or
+swayidle is missing.
 '''
 
 import os
@@ -19,15 +25,52 @@ import unittest
 import dbus
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
-from harness import (OnPrivateSystemBus, owner_pid, spawn_desktop_mocks, start_xvfb, store_settings,  # noqa: E402
-                     wait_for, xdg_env)
+from harness import (MOCKS, OnPrivateSystemBus, owner_pid, spawn_desktop_mocks, start_xvfb,  # noqa: E402
+                     store_settings, wait_for, xdg_env)
 
 GLOWMERE = os.environ['GLOWMERE']
-TIMEOUT = 3  # the X server's screen saver timeout, in seconds
+TIMEOUT = 3  # each idle manager's timeout, in seconds
+LOGIND_LOCKS = os.path.join(MOCKS, 'logind_locks.py')
+
+
+class IdleAction:
+    '''The program and the desktop's idle action, which notes the time it ran in self.actions.'''
+
+    def start_program(self):
+        self.program = subprocess.Popen([GLOWMERE, '--background'], env=self.env, stdout=subprocess.DEVNULL)
+        wait_for(lambda: owner_pid(self.session), 'Glowmere on the session bus')
+
+    def stop_program(self):
+        pid = owner_pid(self.session)
+        if pid:
+            os.kill(pid, 9)
+        if self.program:
+            self.program.wait(timeout=10)
+
+    def glowmere(self, *arguments):
+        subprocess.run([GLOWMERE, *arguments], env=self.env, check=True, stdout=subprocess.DEVNULL, timeout=60)
+
+    def action_times(self):
+        try:
+            with open(self.actions) as file:
+                return [float(line) for line in file.read().split()]
+        except FileNotFoundError:
+            return []
+
+    def expect_action_within(self, seconds, what):
+        '''Returns the seconds from the call to the action.'''
+        before, called = len(self.action_times()), time.time()
+        wait_for(lambda: len(self.action_times()) > before, what, timeout=seconds)
+        return self.action_times()[before] - called
+
+    def expect_no_action_for(self, seconds, message):
+        before = len(self.action_times())
+        time.sleep(seconds)
+        self.assertEqual(len(self.action_times()), before, message)
 
 
 @unittest.skipUnless(shutil.which('xss-lock') and shutil.which('xset'), 'xss-lock or xset is not installed')
-class XssLockTest(OnPrivateSystemBus):
+class XssLockTest(IdleAction, OnPrivateSystemBus):
     def setUp(self):
         self.home = tempfile.TemporaryDirectory()
         mocks = spawn_desktop_mocks(self)
@@ -37,20 +80,16 @@ class XssLockTest(OnPrivateSystemBus):
         self.env = xdg_env(self.home.name, DISPLAY=display, QT_QPA_PLATFORM='xcb')
         self.env.pop('WAYLAND_DISPLAY', None)
         store_settings(self.env, {'didShowWelcome': True, 'openWindowAtLaunch': False})
-        self.locks = os.path.join(self.home.name, 'locks')
+        self.actions = os.path.join(self.home.name, 'locks')
         # The locker notes when it ran and returns at once, as if unlocked.
-        self.locker = subprocess.Popen(['xss-lock', '--', 'sh', '-c', f'date +%s.%N >> {self.locks}'],
+        self.locker = subprocess.Popen(['xss-lock', '--', 'sh', '-c', f'date +%s.%N >> {self.actions}'],
                                        env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(0.5)  # xss-lock's connection keeps the server from resetting the timeout set next
         self.xset('s', str(TIMEOUT), '0')
         self.program = None
 
     def tearDown(self):
-        pid = owner_pid(self.session)
-        if pid:
-            os.kill(pid, 9)
-        if self.program:
-            self.program.wait(timeout=10)
+        self.stop_program()
         self.locker.kill()
         self.locker.wait()
         self.xvfb.kill()
@@ -72,34 +111,20 @@ class XssLockTest(OnPrivateSystemBus):
     def xset(self, *arguments):
         subprocess.run(['xset', *arguments], env=self.env, check=True)
 
-    def glowmere(self, *arguments):
-        subprocess.run([GLOWMERE, *arguments], env=self.env, check=True, stdout=subprocess.DEVNULL, timeout=60)
-
-    def lock_count(self):
-        try:
-            with open(self.locks) as file:
-                return len(file.read().split())
-        except FileNotFoundError:
-            return 0
-
     def user_input(self):
         '''What a key press does to the X server's idle count.'''
         self.xset('s', 'reset')
 
     def expect_lock_within(self, seconds):
-        before = self.lock_count()
-        wait_for(lambda: self.lock_count() > before, 'the locker', timeout=seconds)
+        self.expect_action_within(seconds, 'the locker')
 
     def expect_no_lock_for(self, seconds):
-        before = self.lock_count()
-        time.sleep(seconds)
-        self.assertEqual(self.lock_count(), before, 'the locker ran during a screen-on session')
+        self.expect_no_action_for(seconds, 'the locker ran during a screen-on session')
 
     def test_a_screen_on_session_holds_the_locker_off_and_let_sleep_brings_it_back(self):
         self.expect_lock_within(TIMEOUT + 3)  # the locker works with no session
 
-        self.program = subprocess.Popen([GLOWMERE, '--background'], env=self.env, stdout=subprocess.DEVNULL)
-        wait_for(lambda: owner_pid(self.session), 'Glowmere on the session bus')
+        self.start_program()
         self.glowmere('keep-awake', '1')
         self.user_input()
         self.expect_no_lock_for(TIMEOUT * 1.5)
@@ -109,12 +134,94 @@ class XssLockTest(OnPrivateSystemBus):
         self.expect_lock_within(TIMEOUT + 3)
 
     def test_a_system_only_session_lets_the_screen_lock(self):
-        self.program = subprocess.Popen([GLOWMERE, '--background'], env=self.env, stdout=subprocess.DEVNULL)
-        wait_for(lambda: owner_pid(self.session), 'Glowmere on the session bus')
+        self.start_program()
         self.glowmere('glowmere://settings?screen=off')
         self.glowmere('keep-awake', '1')
         self.user_input()
         self.expect_lock_within(TIMEOUT + 3)
+
+
+@unittest.skipUnless(shutil.which('sway') and shutil.which('swayidle'), 'sway or swayidle is not installed')
+class SwayidleTest(IdleAction, OnPrivateSystemBus):
+    def setUp(self):
+        self.home = tempfile.TemporaryDirectory()
+        self.addCleanup(self.home.cleanup)
+        runtime = os.path.join(self.home.name, 'runtime')
+        os.mkdir(runtime, 0o700)
+        self.logind, self.logind_obj = self.spawn_server_template(LOGIND_LOCKS, {}, stdout=subprocess.DEVNULL)
+        self.addCleanup(self.stop, self.logind)
+        config = os.path.join(self.home.name, 'sway.conf')
+        with open(config, 'w', encoding='utf-8') as file:
+            file.write('output HEADLESS-1 resolution 1280x800\n')
+        self.env = xdg_env(self.home.name, HOME=self.home.name, XDG_RUNTIME_DIR=runtime, WLR_BACKENDS='headless',
+                           WLR_LIBINPUT_NO_DEVICES='1', WLR_RENDERER='pixman')
+        for variable in ('DISPLAY', 'WAYLAND_DISPLAY', 'QT_QPA_PLATFORM'):
+            self.env.pop(variable, None)
+        sway = subprocess.Popen(['sway', '-c', config], env=self.env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        self.addCleanup(self.stop, sway)
+        self.socket = wait_for(lambda: next((os.path.join(runtime, name) for name in os.listdir(runtime)
+                                             if name.startswith('sway-ipc')), None), "sway's socket")
+        wayland = wait_for(lambda: next((name for name in os.listdir(runtime)
+                                         if name.startswith('wayland-') and not name.endswith('.lock')), None),
+                           "sway's Wayland socket")
+        self.env.update(WAYLAND_DISPLAY=wayland, QT_QPA_PLATFORM='wayland')
+        store_settings(self.env, {'didShowWelcome': True, 'openWindowAtLaunch': False})
+        self.actions = os.path.join(self.home.name, 'blanked')
+        # The idle action notes when it ran, as a screen blanker or locker would have started.
+        idle = subprocess.Popen(['swayidle', 'timeout', str(TIMEOUT), f'date +%s.%N >> {self.actions}'],
+                                env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(self.stop, idle)
+        wait_for(lambda: self.on_system_bus(idle.pid), 'swayidle on the system bus')
+        self.program = None
+        self.addCleanup(self.stop_program)
+
+    @staticmethod
+    def stop(process):
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+    def on_system_bus(self, pid):
+        return any(owner_pid(self.system, name) == pid for name in self.system.list_names() if name.startswith(':'))
+
+    def block_inhibited(self):
+        return str(self.logind_obj.Get('org.freedesktop.login1.Manager', 'BlockInhibited',
+                                       dbus_interface='org.freedesktop.DBus.Properties'))
+
+    def user_input(self):
+        '''A pointer motion, which sway counts as activity.'''
+        subprocess.run(['swaymsg', '-s', self.socket, 'seat', 'seat0', 'cursor', 'move', '1', '1'],
+                       check=True, stdout=subprocess.DEVNULL)
+
+    def hold_and_let_go(self):
+        '''With a session running: no idle action for one and a half timeouts after the last input,
+        then the action within the timeout and a few seconds of let-sleep; returns that delay.'''
+        self.user_input()
+        self.expect_no_action_for(TIMEOUT * 1.5, 'swayidle ran its action during a session')
+        self.assertIn('idle', self.block_inhibited().split(':'))
+        self.glowmere('let-sleep')
+        return self.expect_action_within(TIMEOUT + 3, 'the idle action after let-sleep')
+
+    def test_a_screen_on_session_holds_the_idle_action_off_and_let_sleep_brings_it_back(self):
+        self.expect_action_within(TIMEOUT + 3, 'the idle action with no session')
+        self.user_input()
+        self.expect_action_within(TIMEOUT + 3, 'the idle action after input')
+
+        self.start_program()
+        self.glowmere('keep-awake', '1')
+        delay = self.hold_and_let_go()
+        print(f'\nswayidle, timeout {TIMEOUT} s: its action {delay:.2f} s after let-sleep', flush=True)
+
+    def test_a_system_only_session_holds_the_screen_too(self):
+        # logind has one idle lock for both; the program's settings and panel say so here.
+        self.start_program()
+        self.glowmere('glowmere://settings?screen=off')
+        self.glowmere('keep-awake', '1')
+        self.hold_and_let_go()
 
 
 if __name__ == '__main__':
