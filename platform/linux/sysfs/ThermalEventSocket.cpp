@@ -74,6 +74,16 @@ std::optional<quint32> joinEventGroup(int fd) {
     return group;
 }
 
+// A socket in the kernel's thermal event group, or -1.
+int openKernelEvents() {
+    const int fd = socket(AF_NETLINK, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_GENERIC);
+    if (fd >= 0 && !joinEventGroup(fd)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 std::optional<quint32> multicastGroupId(QByteArrayView reply, QByteArrayView group) {
@@ -104,15 +114,13 @@ std::optional<quint32> multicastGroupId(QByteArrayView reply, QByteArrayView gro
 }
 
 ThermalEventSocket::ThermalEventSocket(QObject* parent)
-    : QObject(parent) {
-    const int fd = socket(AF_NETLINK, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_GENERIC);
-    if (fd < 0)
+    : ThermalEventSocket(openKernelEvents(), parent) {}
+
+ThermalEventSocket::ThermalEventSocket(int fd, QObject* parent)
+    : QObject(parent)
+    , m_fd(fd) {
+    if (m_fd < 0)
         return;
-    if (!joinEventGroup(fd)) {
-        close(fd);
-        return;
-    }
-    m_fd = fd;
     m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &ThermalEventSocket::drain);
 }

@@ -14,7 +14,11 @@ class QSocketNotifier;
 class ThermalEventSocket : public QObject {
     Q_OBJECT
 public:
+    // Joins the kernel's event group.
     explicit ThermalEventSocket(QObject* parent = nullptr);
+    // Listens on `fd`, a non-blocking datagram socket that already receives the events (a stand-in
+    // for the kernel's, say), and closes it when done; -1 for none.
+    explicit ThermalEventSocket(int fd, QObject* parent = nullptr);
     ~ThermalEventSocket() override;
 
     bool isOpen() const { return m_fd >= 0; }

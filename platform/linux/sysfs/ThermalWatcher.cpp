@@ -10,10 +10,16 @@ ThermalWatcher::ThermalWatcher(ThermalReader& reader, QObject* parent)
 }
 
 void ThermalWatcher::start(std::chrono::milliseconds interval, KernelEvents events) {
+    const bool listen = !m_events && events == KernelEvents::Listen;
+    start(interval, listen ? std::make_unique<ThermalEventSocket>() : nullptr);
+}
+
+void ThermalWatcher::start(std::chrono::milliseconds interval, std::unique_ptr<ThermalEventSocket> events) {
     m_timer.setInterval(interval);
     m_started = true;
-    if (!m_events && events == KernelEvents::Listen) {
-        m_events = new ThermalEventSocket(this);
+    if (events && !m_events) {
+        m_events = events.release();
+        m_events->setParent(this);
         connect(m_events, &ThermalEventSocket::eventsArrived, this, &ThermalWatcher::eventsArrived);
     }
     updatePolling();

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <memory>
 
 class ThermalEventSocket;
 class ThermalReader;
@@ -26,6 +27,8 @@ public:
     // polling that stands in for them. Does not read at once.
     void start(std::chrono::milliseconds interval = std::chrono::seconds(5),
                KernelEvents events = KernelEvents::Listen);
+    // The same, listening to `events` in place of the kernel's own (none if null).
+    void start(std::chrono::milliseconds interval, std::unique_ptr<ThermalEventSocket> events);
     // Whether a session is guarded against heat, which without kernel events needs the polling.
     void setGuarding(bool guarding);
     bool polls() const { return m_timer.isActive(); }
