@@ -94,17 +94,22 @@ TEST_F(X11IdleTimersTest, ARefusedInhibitorHoldsNothing) {
     EXPECT_FALSE(timers->holdsTimers());
 }
 
-TEST(X11IdleTimersReset, WhereTheDesktopNeedsItTheIdleTimeIsResetWhileHeld) {
-    RecordingAssertions inner;
-    const auto timers = X11IdleTimers::connect(inner, qgetenv("DISPLAY"), [] { return true; });
-    ASSERT_NE(timers, nullptr);
-    const Observer observer;
-    QTest::qWait(1200);
-    const PowerAssertions::Id id = *timers->create(Kind::Display, QStringLiteral("why"));
-    EXPECT_LT(observer.info().ms_since_user_input, 1000u) << "reset at once";
-    EXPECT_TRUE(timers->resetsIdleTime());
-    timers->release(id);
-    EXPECT_FALSE(timers->resetsIdleTime());
+// That watcher suspends on the idle time alone, so a system-only session resets it too.
+TEST(X11IdleTimersReset, WhereTheDesktopNeedsItTheIdleTimeIsResetWhileAnyAssertionIsHeld) {
+    for (const Kind kind : {Kind::Display, Kind::System}) {
+        SCOPED_TRACE(kind == Kind::Display ? "screen on" : "system only");
+        RecordingAssertions inner;
+        const auto timers = X11IdleTimers::connect(inner, qgetenv("DISPLAY"), [] { return true; });
+        ASSERT_NE(timers, nullptr);
+        const Observer observer;
+        QTest::qWait(1200);
+        const PowerAssertions::Id id = *timers->create(kind, QStringLiteral("why"));
+        EXPECT_LT(observer.info().ms_since_user_input, 1000u) << "reset at once";
+        EXPECT_TRUE(timers->resetsIdleTime());
+        EXPECT_EQ(timers->holdsTimers(), kind == Kind::Display);
+        timers->release(id);
+        EXPECT_FALSE(timers->resetsIdleTime());
+    }
 }
 
 TEST(IdleWatchers, WhatTheDesktopsIdleWatcherHeeds) {

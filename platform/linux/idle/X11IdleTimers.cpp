@@ -37,22 +37,25 @@ X11IdleTimers::~X11IdleTimers() {
 
 std::optional<PowerAssertions::Id> X11IdleTimers::create(Kind kind, const QString& name) {
     const std::optional<Id> id = m_inner.create(kind, name);
-    if (id && kind == Kind::Display) {
+    if (!id)
+        return id;
+    m_held.insert(*id);
+    if (kind == Kind::Display)
         m_screenOn.insert(*id);
-        apply();
-    }
+    apply();
     return id;
 }
 
 void X11IdleTimers::release(Id id) {
     m_inner.release(id);
-    if (m_screenOn.erase(id) > 0)
+    m_screenOn.erase(id);
+    if (m_held.erase(id) > 0)
         apply();
 }
 
 void X11IdleTimers::apply() {
     xcb_screensaver_suspend(m_connection, holdsTimers() ? 1 : 0);
-    if (holdsTimers() && m_resetIdleTime()) {
+    if (!m_held.empty() && m_resetIdleTime()) {
         // At once too: the desktop's count may be close to its timeout already.
         xcb_force_screen_saver(m_connection, XCB_SCREEN_SAVER_RESET);
         m_idleReset.start();

@@ -17,9 +17,10 @@
 // - the server's screen saver and DPMS timers are suspended (MIT-SCREEN-SAVER), which also quiets
 //   the lockers that follow them (xss-lock, xautolock, xidlehook); the server drops the suspension
 //   with the connection, so a crash leaves nothing held;
-// - where the desktop's idle watcher honours no inhibitor (`resetIdleTime` says so, asked when the
-//   timers are first held: LXQt's), the server's idle time is reset every 10 s, well under the
-//   shortest timeout a desktop offers.
+// - where the desktop's idle watcher honours no inhibitor (`resetIdleTime` says so, asked when an
+//   assertion is first held: LXQt's), the server's idle time is reset every 10 s, well under the
+//   shortest timeout a desktop offers, while any assertion is held: that watcher suspends as well as
+//   blanks on the idle time alone, so a system-only session keeps the screen on there too.
 // It opens an X connection of its own. Main thread only.
 class X11IdleTimers final : public QObject, public PowerAssertions {
     Q_OBJECT
@@ -48,6 +49,7 @@ private:
     xcb_connection_t* m_connection;
     std::function<bool()> m_resetIdleTime;
     std::set<Id> m_screenOn;
+    std::set<Id> m_held; // every assertion, screen-on or system-only
     QTimer m_idleReset;
 };
 
