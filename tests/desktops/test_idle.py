@@ -12,6 +12,11 @@ timeouts off while logind's BlockInhibited names "idle", which it reads at start
 PropertiesChanged; logind's stand-in keeps that property from the locks it hands out. A
 system-only session holds the screen there too, as the program says. Skipped where sway or
 swayidle is missing.
+
+LXQt's power management (lxqt-powermanagement on a bare X server, suspending through logind after
+a short idle time): it honours no inhibitor and counts the X server's idle time, which only the
+program's reset of that count holds off; so a system-only session holds the screen too there.
+Skipped where lxqt-powermanagement is missing.
 '''
 
 import os
@@ -23,6 +28,7 @@ import time
 import unittest
 
 import dbus
+from dbusmock import MOCK_IFACE
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
 from harness import (MOCKS, OnPrivateSystemBus, owner_pid, spawn_desktop_mocks, start_xvfb,  # noqa: E402
@@ -218,6 +224,65 @@ class SwayidleTest(IdleAction, OnPrivateSystemBus):
 
     def test_a_system_only_session_holds_the_screen_too(self):
         # logind has one idle lock for both; the program's settings and panel say so here.
+        self.start_program()
+        self.glowmere('glowmere://settings?screen=off')
+        self.glowmere('keep-awake', '1')
+        self.hold_and_let_go()
+
+
+@unittest.skipUnless(shutil.which('lxqt-powermanagement') and shutil.which('xset'),
+                     'lxqt-powermanagement or xset is not installed')
+class LxqtPowerManagementTest(IdleAction, OnPrivateSystemBus):
+    # Above the program's reset of the X server's idle time, every 10 s; LXQt offers a minute at least.
+    TIMEOUT = 15
+
+    def setUp(self):
+        self.home = tempfile.TemporaryDirectory()
+        self.addCleanup(self.home.cleanup)
+        self.logind, self.logind_obj = self.spawn_server_template('logind', {}, stdout=subprocess.DEVNULL)
+        self.addCleanup(SwayidleTest.stop, self.logind)
+        self.xvfb, display = start_xvfb('1280x800x24')
+        self.addCleanup(SwayidleTest.stop, self.xvfb)
+        self.env = xdg_env(self.home.name, HOME=self.home.name, DISPLAY=display, QT_QPA_PLATFORM='xcb',
+                           XDG_CURRENT_DESKTOP='LXQt')
+        self.env.pop('WAYLAND_DISPLAY', None)
+        store_settings(self.env, {'didShowWelcome': True, 'openWindowAtLaunch': False})
+        folder = os.path.join(self.env['XDG_CONFIG_HOME'], 'lxqt')
+        os.makedirs(folder)
+        with open(os.path.join(folder, 'lxqt-powermanagement.conf'), 'w', encoding='utf-8') as file:
+            # Suspend (LXQt's action 4) after TIMEOUT seconds idle, on AC as on battery.
+            file.write('[General]\nrunCheckLevel=1\nenableBatteryWatcher=false\nenableLidWatcher=false\n'
+                       f'enableIdlenessWatcher=true\nidlenessACAction=4\nidlenessACTime=00:00:{self.TIMEOUT}\n'
+                       f'idlenessBatteryAction=4\nidlenessBatteryTime=00:00:{self.TIMEOUT}\n')
+        daemon = subprocess.Popen(['lxqt-powermanagement'], env=self.env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+        self.addCleanup(SwayidleTest.stop, daemon)
+        wait_for(lambda: self.session.name_has_owner('org.lxqt.lxqt-powermanagement'), 'lxqt-powermanagement')
+        self.program = None
+        self.addCleanup(self.stop_program)
+
+    def action_times(self):
+        '''When LXQt asked logind to suspend.'''
+        return [float(stamp) for stamp, _ in self.logind_obj.GetMethodCalls('Suspend', dbus_interface=MOCK_IFACE)]
+
+    def user_input(self):
+        '''What a key press does to the X server's idle count.'''
+        subprocess.run(['xset', 's', 'reset'], env=self.env, check=True)
+
+    def hold_and_let_go(self):
+        self.user_input()
+        self.expect_no_action_for(self.TIMEOUT * 1.5, 'LXQt suspended during a session')
+        self.glowmere('let-sleep')
+        return self.expect_action_within(self.TIMEOUT + 3, 'the suspend after let-sleep')
+
+    def test_a_screen_on_session_holds_suspend_off_and_let_sleep_brings_it_back(self):
+        self.expect_action_within(self.TIMEOUT + 3, 'the suspend with no session')
+        self.start_program()
+        self.glowmere('keep-awake', '1')
+        delay = self.hold_and_let_go()
+        print(f'\nlxqt-powermanagement, timeout {self.TIMEOUT} s: suspends {delay:.1f} s after let-sleep', flush=True)
+
+    def test_a_system_only_session_holds_suspend_and_so_the_screen(self):
         self.start_program()
         self.glowmere('glowmere://settings?screen=off')
         self.glowmere('keep-awake', '1')
