@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Glowmere needs to build, run and test, when any is missing.
+# With --all-desktops, also every desktop the desktop tests know, which CI's set leaves out for
+# time: lxqt-panel and LXQt's power management, Plasma and GNOME Shell (some 1.2 GB).
 set -euo pipefail
 
 packages=(
@@ -14,6 +16,14 @@ packages=(
     mate-screensaver desktop-file-utils appstream file
     qt6-wayland sway swayidle waybar xwayland openbox tint2 xfce4-panel xss-lock x11-xserver-utils
 )
+case "${1:-}" in
+    "") ;;
+    --all-desktops)
+        packages+=(lxqt-panel lxqt-powermanagement plasma-desktop gnome-shell gnome-shell-extension-appindicator) ;;
+    *)
+        echo "usage: $0 [--all-desktops]" >&2
+        exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
