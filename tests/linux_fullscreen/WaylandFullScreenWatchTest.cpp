@@ -1,6 +1,6 @@
 #include "WaylandFullScreenWatch.h"
 
-#include "PrintWindow.h"
+#include "WatchReports.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,22 +169,12 @@ protected:
         ASSERT_TRUE(sway->start());
         watch = WaylandFullScreenWatch::connect(sway->waylandSocket().toUtf8());
         ASSERT_TRUE(watch);
-        watch->follow([this](const std::optional<Window>& window) { reports.push_back(window); });
-    }
-
-    // Waits for the report that `action` brings, and for no other to follow it at once.
-    std::optional<Window> reportAfter(const std::function<void()>& action) {
-        const size_t seen = reports.size();
-        action();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return reports.size() > seen; }, 5000));
-        QTest::qWait(100);
-        EXPECT_EQ(reports.size(), seen + 1);
-        return reports.size() > seen ? reports.back() : std::optional<Window>();
+        watch->follow(reports.recorder());
     }
 
     std::unique_ptr<Sway> sway;
     std::unique_ptr<WaylandFullScreenWatch> watch;
-    std::vector<std::optional<Window>> reports;
+    WatchReports reports;
 };
 
 } // namespace
@@ -196,28 +186,29 @@ TEST_F(WaylandFullScreenWatchTest, FollowsTheActivatedToplevelInAndOutOfFullScre
     sway->message({QStringLiteral("workspace"), QStringLiteral("1")});
     sway->open(QStringLiteral("firefox"), film);
     EXPECT_FALSE(watch->fullScreenWindow());
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(reports.windows.empty());
 
     const std::optional<Window> shown =
-        reportAfter([&] { sway->command(QStringLiteral("firefox"), QStringLiteral("fullscreen enable")); });
+        reports.after([&] { sway->command(QStringLiteral("firefox"), QStringLiteral("fullscreen enable")); });
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->className, QStringLiteral("firefox"));
     EXPECT_EQ(shown->title, film);
     EXPECT_EQ(watch->fullScreenWindow(), shown);
-    EXPECT_EQ(
-        reportAfter([&] { sway->command(QStringLiteral("firefox"), QStringLiteral("fullscreen disable")); }),
-        std::nullopt)
+    EXPECT_EQ(reports.after(
+                  [&] { sway->command(QStringLiteral("firefox"), QStringLiteral("fullscreen disable")); }),
+              std::nullopt)
         << "left full screen";
 
     EXPECT_EQ(
-        reportAfter([&] { sway->command(QStringLiteral("firefox"), QStringLiteral("fullscreen enable")); }),
+        reports.after([&] { sway->command(QStringLiteral("firefox"), QStringLiteral("fullscreen enable")); }),
         shown);
-    EXPECT_EQ(reportAfter([&] { sway->command(QStringLiteral("foot"), QStringLiteral("focus")); }),
+    EXPECT_EQ(reports.after([&] { sway->command(QStringLiteral("foot"), QStringLiteral("focus")); }),
               std::nullopt)
         << "another window has the focus";
-    EXPECT_EQ(reportAfter([&] { sway->command(QStringLiteral("firefox"), QStringLiteral("focus")); }), shown)
+    EXPECT_EQ(reports.after([&] { sway->command(QStringLiteral("firefox"), QStringLiteral("focus")); }),
+              shown)
         << "in front again, still full screen";
-    EXPECT_EQ(reportAfter([&] { sway->command(QStringLiteral("firefox"), QStringLiteral("kill")); }),
+    EXPECT_EQ(reports.after([&] { sway->command(QStringLiteral("firefox"), QStringLiteral("kill")); }),
               std::nullopt)
         << "closed";
     EXPECT_FALSE(watch->fullScreenWindow());
@@ -226,20 +217,20 @@ TEST_F(WaylandFullScreenWatchTest, FollowsTheActivatedToplevelInAndOutOfFullScre
 TEST_F(WaylandFullScreenWatchTest, SeesXWaylandWindowsToo) {
     sway->open(QStringLiteral("mpv"), QStringLiteral("video.webm - mpv"), true);
     const std::optional<Window> shown =
-        reportAfter([&] { sway->command(QStringLiteral("mpv"), QStringLiteral("fullscreen enable")); });
+        reports.after([&] { sway->command(QStringLiteral("mpv"), QStringLiteral("fullscreen enable")); });
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->className.toLower(), QStringLiteral("mpv")) << "its X class";
     EXPECT_EQ(shown->title, QStringLiteral("video.webm - mpv"));
-    EXPECT_EQ(reportAfter([&] { sway->command(QStringLiteral("mpv"), QStringLiteral("kill")); }),
+    EXPECT_EQ(reports.after([&] { sway->command(QStringLiteral("mpv"), QStringLiteral("kill")); }),
               std::nullopt);
 }
 
 TEST_F(WaylandFullScreenWatchTest, NothingIsFullScreenOnceTheCompositorHasGone) {
     sway->open(QStringLiteral("firefox"), film);
-    ASSERT_TRUE(
-        reportAfter([&] { sway->command(QStringLiteral("firefox"), QStringLiteral("fullscreen enable")); }));
+    ASSERT_TRUE(reports.after(
+        [&] { sway->command(QStringLiteral("firefox"), QStringLiteral("fullscreen enable")); }));
     QSignalSpy changed(watch.get(), &WaylandFullScreenWatch::canTellChanged);
-    EXPECT_EQ(reportAfter([&] { sway->quit(); }), std::nullopt);
+    EXPECT_EQ(reports.after([&] { sway->quit(); }), std::nullopt);
     EXPECT_FALSE(watch->canTell());
     EXPECT_EQ(changed.count(), 1);
 }

@@ -1,6 +1,6 @@
 #include "X11FullScreenWatch.h"
 
-#include "PrintWindow.h"
+#include "WatchReports.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -129,7 +129,7 @@ protected:
     std::unique_ptr<X11FullScreenWatch> open() {
         auto watch = X11FullScreenWatch::connect({}, false);
         if (watch)
-            watch->follow([this](const std::optional<Window>& window) { reports.push_back(window); });
+            watch->follow(reports.recorder());
         return watch;
     }
     xcb_window_t openActive(const QByteArray& className, const QString& title) {
@@ -149,19 +149,10 @@ protected:
             },
             5000));
     }
-    // Waits for the report that `action` brings, and for no other to follow it at once.
-    std::optional<Window> reportAfter(const std::function<void()>& action) {
-        const size_t seen = reports.size();
-        action();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return reports.size() > seen; }, 5000));
-        QTest::qWait(100);
-        EXPECT_EQ(reports.size(), seen + 1);
-        return reports.size() > seen ? reports.back() : std::optional<Window>();
-    }
 
     QProcess windowManager;
     Client client;
-    std::vector<std::optional<Window>> reports;
+    WatchReports reports;
 };
 
 } // namespace
@@ -185,19 +176,19 @@ TEST_F(X11FullScreenWatchTest, FollowsTheActiveWindowInAndOutOfFullScreen) {
     const QString title = QStringLiteral("Big Buck Bunny — Mozilla Firefox");
     const xcb_window_t film = openActive("firefox", title);
     EXPECT_FALSE(watch->fullScreenWindow());
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(reports.windows.empty());
 
     const Window expected{film, QStringLiteral("firefox"), title};
-    EXPECT_EQ(reportAfter([&] { client.setFullScreen(film, true); }), expected);
+    EXPECT_EQ(reports.after([&] { client.setFullScreen(film, true); }), expected);
     EXPECT_EQ(watch->fullScreenWindow(), expected);
-    EXPECT_EQ(reportAfter([&] { client.setFullScreen(film, false); }), std::nullopt) << "left full screen";
+    EXPECT_EQ(reports.after([&] { client.setFullScreen(film, false); }), std::nullopt) << "left full screen";
 
-    EXPECT_EQ(reportAfter([&] { client.setFullScreen(film, true); }), expected);
+    EXPECT_EQ(reports.after([&] { client.setFullScreen(film, true); }), expected);
     xcb_window_t other = XCB_WINDOW_NONE;
-    EXPECT_EQ(reportAfter([&] { other = openActive("xterm", QStringLiteral("Terminal")); }), std::nullopt)
+    EXPECT_EQ(reports.after([&] { other = openActive("xterm", QStringLiteral("Terminal")); }), std::nullopt)
         << "another window became active";
-    EXPECT_EQ(reportAfter([&] { bringToFront(film); }), expected) << "back in front, still full screen";
-    EXPECT_EQ(reportAfter([&] { client.close(film); }), std::nullopt) << "closed";
+    EXPECT_EQ(reports.after([&] { bringToFront(film); }), expected) << "back in front, still full screen";
+    EXPECT_EQ(reports.after([&] { client.close(film); }), std::nullopt) << "closed";
     EXPECT_FALSE(watch->fullScreenWindow());
     client.close(other);
 }
