@@ -15,6 +15,7 @@ packages=(
     xvfb xauth xdotool at-spi2-core python3-pyatspi python3-xlib
     mate-screensaver desktop-file-utils appstream file
     qt6-wayland sway swayidle waybar xwayland openbox tint2 xfce4-panel xss-lock x11-xserver-utils
+    wayland-protocols libxkbcommon-dev grim
 )
 case "${1:-}" in
     "") ;;
