@@ -1,6 +1,7 @@
 #include "DesktopWindowCommands.h"
 
 #include "Shell.h"
+#include "SurfacePresenter.h"
 #include "ToggleHUD.h"
 #include "WindowSignals.h"
 #include "X11HotKeys.h"
@@ -64,8 +65,12 @@ void DesktopWindowCommands::showMainWindow(const std::optional<QString>& pane) {
 }
 
 void DesktopWindowCommands::showToggleConfirmation(const AwakeController& controller) {
-    if (!m_hud)
+    if (!m_hud) {
         m_hud = std::make_unique<ToggleHUD>(windowsAreComposited() ? ToggleHUD::Backdrop::Translucent
                                                                    : ToggleHUD::Backdrop::Opaque);
+        m_presenter = SurfacePresenter::forDisplay();
+        m_hud->setPanelMade(
+            [this](QWidget& panel) { m_presenter->adopt(panel, SurfacePresenter::Role::Confirmation); });
+    }
     m_hud->show(controller);
 }

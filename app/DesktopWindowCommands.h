@@ -5,6 +5,7 @@
 #include <memory>
 
 class Shell;
+class SurfacePresenter;
 class ToggleHUD;
 
 // The window commands of a program with a display, on the shell's real windows. Main thread
@@ -25,5 +26,6 @@ public:
 
 private:
     Shell& m_shell;
+    std::unique_ptr<SurfacePresenter> m_presenter;
     std::unique_ptr<ToggleHUD> m_hud;
 };

@@ -1,6 +1,6 @@
 #include "PanelWindow.h"
 
-#include "AppPresenceController.h"
+#include "SurfacePresenter.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -42,12 +42,20 @@ std::optional<qint64> elapsedMs(const QElapsedTimer& timer) {
 PanelWindow::PanelWindow(ContentFactory content, QWidget* parent)
     : QWidget(parent, panelFlags())
     , m_factory(std::move(content))
-    , m_bypassesWindowManager(windowFlags().testFlag(Qt::X11BypassWindowManagerHint)) {
+    , m_presenter(SurfacePresenter::forDisplay())
+    // A Wayland compositor may take the keyboard straight back from an X window it does not manage,
+    // so there losing the focus says nothing about the user's intent; nor does it for a layer
+    // surface, which closes on a click elsewhere itself.
+    , m_closesOnFocusLoss(!windowFlags().testFlag(Qt::X11BypassWindowManagerHint) &&
+                          !m_presenter->closesOnClickElsewhere()) {
     setObjectName(QStringLiteral("panel"));
     setWindowTitle(QStringLiteral("Glowmere"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_presenter->adopt(*this, SurfacePresenter::Role::Panel);
 }
+
+PanelWindow::~PanelWindow() = default;
 
 void PanelWindow::toggle(QPoint point) {
     switch (answerToActivate(isVisible(), elapsedMs(m_sinceOpened), elapsedMs(m_sinceClosedByFocus))) {
@@ -70,7 +78,8 @@ PanelWindow::ActivateAnswer PanelWindow::answerToActivate(bool open, std::option
     const auto within = [](std::optional<qint64> ms, qint64 limit) { return ms && *ms < limit; };
     if (open)
         return within(sinceOpenedMs, sameClickAsOpenMs) ? ActivateAnswer::Ignore : ActivateAnswer::Close;
-    return within(sinceClosedByFocusMs, sameClickAsFocusLossMs) ? ActivateAnswer::Ignore : ActivateAnswer::Open;
+    return within(sinceClosedByFocusMs, sameClickAsFocusLossMs) ? ActivateAnswer::Ignore
+                                                                : ActivateAnswer::Open;
 }
 
 void PanelWindow::openAt(QPoint point) {
@@ -78,20 +87,20 @@ void PanelWindow::openAt(QPoint point) {
         m_content = m_factory(this);
         layout()->addWidget(m_content);
     }
-    QScreen* screen = point.isNull() ? nullptr : QGuiApplication::screenAt(point);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (point.isNull())
-        point = pointWithoutHost(inWaylandSession(), QCursor::pos(), screen ? screen->availableGeometry() : QRect());
+    const std::optional<QPoint> hostPoint = point.isNull() ? std::nullopt : std::optional(point);
     adjustSize();
-    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size());
-    setGeometry(placement(point, sizeHint().expandedTo(minimumSizeHint()), available));
-    winId(); // the native window, so that its state can be set before it is mapped
-    AppPresenceController::setSkipsTaskbar(*this, true);
-    show();
+    if (!hostPoint && m_presenter->placesInCorner()) {
+        m_presenter->showPanel(*this, std::nullopt);
+    } else {
+        QScreen* screen = hostPoint ? QGuiApplication::screenAt(*hostPoint) : nullptr;
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size());
+        const QPoint at =
+            hostPoint ? *hostPoint : pointWithoutHost(inWaylandSession(), QCursor::pos(), available);
+        m_presenter->showPanel(*this, placement(at, sizeHint().expandedTo(minimumSizeHint()), available));
+    }
     m_sinceOpened.start();
-    raise();
-    activateWindow();
     // The panel's keys answer while the focus is in it.
     if (m_content)
         m_content->setFocus(Qt::PopupFocusReason);
@@ -115,10 +124,7 @@ QRect PanelWindow::placement(QPoint point, QSize size, QRect available) {
 }
 
 bool PanelWindow::event(QEvent* event) {
-    // A Wayland compositor may take the keyboard straight back from an X window it does not manage,
-    // so there losing the focus says nothing about the user's intent: a second click on the item,
-    // Escape and the panel's own actions close it.
-    if (event->type() == QEvent::WindowDeactivate && isVisible() && !m_bypassesWindowManager) {
+    if (event->type() == QEvent::WindowDeactivate && isVisible() && m_closesOnFocusLoss) {
         m_sinceClosedByFocus.start();
         close();
     }

@@ -5,14 +5,19 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class SurfacePresenter;
+
 // The window the tray item drops its panel in: frameless, above other windows, outside the
-// taskbar and pager, placed next to the point the tray host gave and kept on that screen. Inside
-// a Wayland session (through XWayland) it bypasses the window manager, since a compositor places
-// and tiles managed windows as it likes; there it is never in a task list at all. It closes on
-// Escape and, outside a Wayland session, as soon as it loses focus. The content is built on first
-// open and kept, so later opens only show it again. Main thread only.
+// taskbar and pager, placed next to the point the tray host gave and kept on that screen. Where
+// the Wayland compositor offers a layer shell it is a layer surface (SurfacePresenter), at the
+// output's top right corner when the host gives no point, and closes on a click elsewhere.
+// As an X11 window inside a Wayland session (XWayland) it bypasses the window manager, since a
+// compositor places and tiles managed windows as it likes; there it is never in a task list at
+// all. It closes on Escape and, as an ordinary X11 window, as soon as it loses focus. The content
+// is built on first open and kept, so later opens only show it again. Main thread only.
 class PanelWindow : public QWidget {
     Q_OBJECT
 
@@ -20,6 +25,7 @@ public:
     using ContentFactory = std::function<QWidget*(QWidget* parent)>;
 
     explicit PanelWindow(ContentFactory content, QWidget* parent = nullptr);
+    ~PanelWindow() override;
 
     // Replaces what the next first open builds; content already built stays.
     void setContentFactory(ContentFactory content) { m_factory = std::move(content); }
@@ -66,5 +72,6 @@ private:
     QPointer<QWidget> m_content;
     QElapsedTimer m_sinceOpened;
     QElapsedTimer m_sinceClosedByFocus;
-    bool m_bypassesWindowManager;
+    std::unique_ptr<SurfacePresenter> m_presenter;
+    bool m_closesOnFocusLoss;
 };

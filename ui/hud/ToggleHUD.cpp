@@ -39,8 +39,11 @@ ToggleHudPanel* ToggleHUD::panel() const {
 }
 
 void ToggleHUD::show(const AwakeController& controller) {
-    if (!m_panel)
+    if (!m_panel) {
         m_panel = std::make_unique<ToggleHudPanel>(m_backdrop == Backdrop::Translucent);
+        if (m_panelMade)
+            m_panelMade(*m_panel);
+    }
     m_panel->setContent(controller.isActive(),
                         ToggleHudRules::detail(controller.isActive(), controller.endDate(), controller.now()),
                         controller.level());

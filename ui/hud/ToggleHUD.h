@@ -31,6 +31,10 @@ public:
     explicit ToggleHUD(Backdrop backdrop, MonotonicClock clock = {}, QObject* parent = nullptr);
     ~ToggleHUD() override;
 
+    // Called with the panel once it is made, before it is first shown: to present it otherwise
+    // than as a window of its own.
+    void setPanelMade(std::function<void(QWidget& panel)> made) { m_panelMade = std::move(made); }
+
     // Shows the state `controller` is in now.
     void show(const AwakeController& controller);
 
@@ -46,6 +50,7 @@ public:
 private:
     Backdrop m_backdrop;
     MonotonicClock m_clock;
+    std::function<void(QWidget&)> m_panelMade;
     std::unique_ptr<ToggleHudPanel> m_panel;
     QTimer m_frame;
     qint64 m_shownAt = 0;

@@ -1,0 +1,69 @@
+#include "SurfacePresenter.h"
+
+#include "AppPresenceController.h"
+#include "LayerShell.h"
+#include "LayerSurface.h"
+
+#include <QWidget>
+
+namespace {
+
+// Windows of their own, shown and placed through Qt.
+class WindowPresenter final : public SurfacePresenter {
+public:
+    void adopt(QWidget&, Role) override {}
+
+    void showPanel(QWidget& panel, std::optional<QRect> geometry) override {
+        if (geometry)
+            panel.setGeometry(*geometry);
+        panel.winId(); // the native window, so that its state can be set before it is mapped
+        AppPresenceController::setSkipsTaskbar(panel, true);
+        panel.show();
+        panel.raise();
+        panel.activateWindow();
+    }
+
+    bool placesInCorner() const override { return false; }
+    bool closesOnClickElsewhere() const override { return false; }
+};
+
+// Layer surfaces of the program's own Wayland connection.
+class LayerShellPresenter final : public SurfacePresenter {
+public:
+    explicit LayerShellPresenter(LayerShell& shell)
+        : m_shell(shell) {}
+
+    void adopt(QWidget& widget, Role role) override {
+        const bool panel = role == Role::Panel;
+        LayerSurface::Role layerRole;
+        layerRole.layer = panel ? LayerSurface::Layer::Top : LayerSurface::Layer::Overlay;
+        layerRole.takesInput = panel;
+        layerRole.closesOnClickElsewhere = panel;
+        layerRole.nameSpace = panel ? "glowmere-panel" : "glowmere-confirmation";
+        // Owned by the widget.
+        new LayerSurface(m_shell, widget, layerRole);
+    }
+
+    void showPanel(QWidget& panel, std::optional<QRect> geometry) override {
+        if (auto* surface = panel.findChild<LayerSurface*>(QString(), Qt::FindDirectChildrenOnly)) {
+            surface->setCorner(geometry ? std::nullopt : std::optional(Qt::TopRightCorner));
+            if (geometry)
+                panel.setGeometry(*geometry);
+        }
+        panel.show();
+    }
+
+    bool placesInCorner() const override { return true; }
+    bool closesOnClickElsewhere() const override { return true; }
+
+private:
+    LayerShell& m_shell;
+};
+
+} // namespace
+
+std::unique_ptr<SurfacePresenter> SurfacePresenter::forDisplay() {
+    if (LayerShell* shell = LayerShell::instance())
+        return std::make_unique<LayerShellPresenter>(*shell);
+    return std::make_unique<WindowPresenter>();
+}
