@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Within these times after the panel opened or lost the focus, an Activate is part of the click
@@ -17,6 +19,8 @@ namespace {
 constexpr qint64 sameClickAsOpenMs = 300;
 constexpr qint64 sameClickAsFocusLossMs = 1000;
 constexpr int gap = 4;
+// The largest tray icon: a point nearer the origin is a point inside the icon.
+constexpr int iconReach = 64;
 
 bool inWaylandSession() {
     return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -87,7 +91,10 @@ void PanelWindow::openAt(QPoint point) {
         m_content = m_factory(this);
         layout()->addWidget(m_content);
     }
-    const std::optional<QPoint> hostPoint = point.isNull() ? std::nullopt : std::optional(point);
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->geometry();
+    const std::optional<QPoint> hostPoint = usableHostPoint(point, screens);
     adjustSize();
     if (!hostPoint && m_presenter->placesInCorner()) {
         m_presenter->showPanel(*this, std::nullopt);
@@ -105,6 +112,14 @@ void PanelWindow::openAt(QPoint point) {
     if (m_content)
         m_content->setFocus(Qt::PopupFocusReason);
     emit opened();
+}
+
+std::optional<QPoint> PanelWindow::usableHostPoint(QPoint point, const QList<QRect>& screens) {
+    if (point.x() < iconReach && point.y() < iconReach)
+        return std::nullopt;
+    const bool onAScreen = std::any_of(screens.begin(), screens.end(),
+                                       [point](const QRect& screen) { return screen.contains(point); });
+    return onAScreen ? std::optional(point) : std::nullopt;
 }
 
 QPoint PanelWindow::pointWithoutHost(bool waylandSession, QPoint pointer, QRect available) {

@@ -13,7 +13,7 @@ class SurfacePresenter;
 // The window the tray item drops its panel in: frameless, above other windows, outside the
 // taskbar and pager, placed next to the point the tray host gave and kept on that screen. Where
 // the Wayland compositor offers a layer shell it is a layer surface (SurfacePresenter), at the
-// output's top right corner when the host gives no point, and closes on a click elsewhere.
+// output's top right corner when the host gives no usable point, and closes on a click elsewhere.
 // As an X11 window inside a Wayland session (XWayland) it bypasses the window manager, since a
 // compositor places and tiles managed windows as it likes; there it is never in a task list at
 // all. It closes on Escape and, as an ordinary X11 window, as soon as it loses focus. The content
@@ -30,7 +30,8 @@ public:
     // Replaces what the next first open builds; content already built stays.
     void setContentFactory(ContentFactory content) { m_factory = std::move(content); }
 
-    // Opens the panel at `point` (screen coordinates; a null point: at the pointer), or closes it
+    // Opens the panel at `point` (screen coordinates; one that is no place on the screen, see
+    // usableHostPoint: as pointWithoutHost says), or closes it
     // when it is open, as answerToActivate says.
     void toggle(QPoint point);
     void openAt(QPoint point);
@@ -46,7 +47,12 @@ public:
     static ActivateAnswer answerToActivate(bool open, std::optional<qint64> sinceOpenedMs,
                                            std::optional<qint64> sinceClosedByFocusMs);
 
-    // Where the panel opens when the tray host gives no point: at the pointer, where the program
+    // The point the tray host gave, where it can be a place on the screen: on one of `screens`, and
+    // not a point within an icon's size of the origin, which is what a host that gives the click's
+    // place inside the icon sends (waybar does). Null points are none.
+    static std::optional<QPoint> usableHostPoint(QPoint point, const QList<QRect>& screens);
+
+    // Where the panel opens when the tray host gives no usable point: at the pointer, where the program
     // can know it (X11); in a Wayland session, which tells no program where the pointer is, at the
     // top right of the screen's usable area, where trays usually are.
     static QPoint pointWithoutHost(bool waylandSession, QPoint pointer, QRect available);

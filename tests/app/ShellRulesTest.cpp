@@ -317,6 +317,29 @@ TEST(PanelPlacement, WithoutAPointFromTheHostAtThePointerOrTopRightOnWayland) {
               QRect(QPoint(960, 34), size));
 }
 
+TEST(PanelPlacement, OnlyHostPointsThatArePlacesOnTheScreenAreUsed) {
+    const QList<QRect> screens{QRect(0, 0, 1280, 800), QRect(1280, 0, 1920, 1080)};
+    struct Case {
+        const char* what;
+        QPoint point;
+        std::optional<QPoint> expected;
+    };
+    const Case cases[] = {
+        {"a tray at the top right", {1250, 15}, QPoint(1250, 15)},
+        {"on the second screen", {3100, 1070}, QPoint(3100, 1070)},
+        {"a tray at the bottom left", {20, 790}, QPoint(20, 790)},
+        {"a tray at the top, some way in", {70, 10}, QPoint(70, 10)},
+        {"inside the icon (waybar)", {10, 15}, std::nullopt},
+        {"the icon's far corner", {63, 63}, std::nullopt},
+        {"no point at all", {0, 0}, std::nullopt},
+        {"off every screen", {1000, 900}, std::nullopt},
+        {"left of every screen", {-200, 400}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PanelWindow::usableHostPoint(c.point, screens), c.expected) << c.what;
+    EXPECT_EQ(PanelWindow::usableHostPoint({500, 500}, {}), std::nullopt) << "no screen";
+}
+
 TEST(PanelActivate, OneClickIsOneGesture) {
     using Answer = PanelWindow::ActivateAnswer;
     const std::optional<qint64> never;
