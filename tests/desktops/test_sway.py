@@ -1,12 +1,10 @@
-'''Glowmere on sway (headless, wlroots' headless backend) with waybar as the tray host: the item is
-drawn in waybar's tray, the panel opens through XWayland next to the point the host gives, at
-its own size, floating above the tiles and in no task list, and a second click closes it; the
-toggle confirmation shows at the bottom centre; a window made full screen keeps the computer awake
-until it leaves full screen, told by sway's list of toplevels. Skipped where sway, waybar or Xwayland
-is missing.
-
-Without input devices the headless seat has no keyboard, so Escape and the focus are not checked
-here.
+'''Glowmere on sway (headless, wlroots' headless backend) at output scale 2, with waybar as the tray
+host, once with XWayland and once without: the main window is a Wayland window drawn at 2×; a click
+on the item in waybar opens the panel, a layer surface, beside the item at its own size, in no task
+list; a second click, a click elsewhere and Escape close it; the toggle confirmation shows at the
+bottom centre; a window made full screen keeps the computer awake until it leaves full screen, told
+by sway's list of toplevels. Input comes from a virtual pointer and keyboard (wayland_input.py), what is on screen
+from grim. Skipped where sway, waybar, grim or Xwayland is missing.
 '''
 
 import json
@@ -20,28 +18,83 @@ import time
 import unittest
 
 import dbus
-from Xlib import X, display
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
 from harness import PANEL_DEADLINE, logged_events, wait_for  # noqa: E402
+from wayland_input import WaylandInput  # noqa: E402
 
 GLOWMERE = os.environ['GLOWMERE']
 TEST_WINDOW = os.environ['GLOWMERE_TEST_WINDOW']
 WATCHER = 'org.kde.StatusNotifierWatcher'
-WIDTH, HEIGHT = 1280, 800
+# The output in logical pixels, drawn at scale 2.
+WIDTH, HEIGHT, SCALE = 1280, 800, 2
+BAR_HEIGHT = 30
+# waybar's tray as the only module, at the right end: the one item's icon is here.
+ITEM = (WIDTH - 20, BAR_HEIGHT // 2)
+WAYBAR_CONFIG = {'layer': 'bottom', 'position': 'top', 'height': BAR_HEIGHT, 'modules-right': ['tray'],
+                 'tray': {'icon-size': 20}}
 
 
-@unittest.skipUnless(all(shutil.which(tool) for tool in ('sway', 'waybar', 'Xwayland')),
-                     'sway, waybar and Xwayland are not installed')
-class SwayTest(unittest.TestCase):
+class Screenshot:
+    '''What grim shows of a region (logical pixels), in the output's pixels.'''
+
+    def __init__(self, data):
+        _, size, _, self.pixels = data.split(b'\n', 3)  # a binary PPM: P6, the size, 255, the pixels
+        self.width, self.height = (int(value) for value in size.split())
+
+    def row(self, y):
+        return self.pixels[y * self.width * 3:(y + 1) * self.width * 3]
+
+    def changed_box(self, other, origin=(0, BAR_HEIGHT)):
+        '''The box (logical x, y, width, height on the output, for a shot from `origin`) of the pixels
+        that differ from `other`, or None.'''
+        rows = [y for y in range(self.height) if self.row(y) != other.row(y)]
+        if not rows:
+            return None
+        left, right = self.width, 0
+        for y in rows:
+            difference = int.from_bytes(self.row(y), 'big') ^ int.from_bytes(other.row(y), 'big')
+            # Bytes from the row's end to its first and last differing byte.
+            last = (difference & -difference).bit_length() // 8
+            first = len(self.row(y)) - (difference.bit_length() + 7) // 8
+            left, right = min(left, first // 3), max(right, self.width - 1 - last // 3)
+        return (origin[0] + left // SCALE, origin[1] + rows[0] // SCALE, (right - left + 1) // SCALE,
+                (rows[-1] - rows[0] + 1) // SCALE)
+
+    def doubled_share(self):
+        '''The share of 2×2 blocks whose pixels are not all alike: none in a picture drawn at 1× and
+        enlarged.'''
+        blocks = differing = 0
+        for y in range(0, self.height - 1, 2):
+            top, bottom = self.row(y), self.row(y + 1)
+            for x in range(0, self.width * 3 - 5, 6):
+                blocks += 1
+                if not top[x:x + 3] == top[x + 3:x + 6] == bottom[x:x + 3] == bottom[x + 3:x + 6]:
+                    differing += 1
+        return differing / blocks
+
+
+INSTALLED = all(shutil.which(tool) for tool in ('sway', 'waybar', 'grim', 'Xwayland'))
+NOT_INSTALLED = 'sway, waybar, grim or Xwayland is not installed'
+
+
+class OnSway:
+    '''Put before unittest.TestCase: sway with waybar and the program, with XWayland or without.'''
+    XWAYLAND = True
+
     def setUp(self):
         self.home = tempfile.TemporaryDirectory()
         self.addCleanup(self.home.cleanup)
         runtime = os.path.join(self.home.name, 'runtime')
         os.mkdir(runtime, 0o700)
+        waybar = os.path.join(self.home.name, 'config', 'waybar')
+        os.makedirs(waybar)
+        with open(os.path.join(waybar, 'config'), 'w', encoding='utf-8') as file:
+            json.dump(WAYBAR_CONFIG, file)
         config = os.path.join(self.home.name, 'sway.conf')
         with open(config, 'w', encoding='utf-8') as file:
-            file.write(f'xwayland enable\noutput HEADLESS-1 resolution {WIDTH}x{HEIGHT}\n'
+            file.write(f'xwayland {"enable" if self.XWAYLAND else "disable"}\n'
+                       f'output HEADLESS-1 resolution {WIDTH * SCALE}x{HEIGHT * SCALE} scale {SCALE}\n'
                        'bar {\n    swaybar_command waybar\n}\n')
         settings = os.path.join(self.home.name, 'config', 'Glowmere')
         os.makedirs(settings)
@@ -58,15 +111,24 @@ class SwayTest(unittest.TestCase):
         self.addCleanup(self.stop_sway)
         self.socket = wait_for(lambda: next((os.path.join(runtime, name) for name in os.listdir(runtime)
                                              if name.startswith('sway-ipc')), None), 'sway')
+        self.env['WAYLAND_DISPLAY'] = wait_for(
+            lambda: next((name for name in os.listdir(runtime) if name.startswith('wayland-')
+                          and not name.endswith('.lock')), None), "sway's socket")
+        self.input = WaylandInput(os.path.join(runtime, self.env['WAYLAND_DISPLAY']))
+        self.addCleanup(self.input.close)
         self.bus = dbus.SessionBus()
         wait_for(lambda: self.bus.name_has_owner(WATCHER), "waybar's tray")
-        # Started by sway, as from a launcher: with sway's WAYLAND_DISPLAY and XWayland's DISPLAY.
+        # Started by sway, as from a launcher: with sway's WAYLAND_DISPLAY, and XWayland's DISPLAY
+        # where it runs.
         self.swaymsg('exec', f'{GLOWMERE} --background')
         wait_for(lambda: self.bus.name_has_owner('org.glowmere.Glowmere'), 'Glowmere on the bus')
         self.program = int(self.bus.call_blocking('org.freedesktop.DBus', '/org/freedesktop/DBus',
                                                   'org.freedesktop.DBus', 'GetConnectionUnixProcessID', 's',
                                                   ['org.glowmere.Glowmere']))
-        self.x = display.Display(self.program_env()['DISPLAY'])
+        self.assertEqual('DISPLAY' in self.program_env(), self.XWAYLAND)
+        self.item()
+        self.park_pointer()
+        time.sleep(0.3)  # the item drawn in the bar
 
     def tearDown(self):
         os.kill(self.program, signal.SIGTERM)
@@ -87,17 +149,17 @@ class SwayTest(unittest.TestCase):
         with open(f'/proc/{self.program}/environ', encoding='utf-8') as file:
             return dict(entry.split('=', 1) for entry in file.read().split('\0') if '=' in entry)
 
-    def sway_views(self):
-        '''The names of the windows sway manages, tiled or floating.'''
-        names = []
+    def views(self):
+        '''The windows sway manages, tiled or floating: {name: node}.'''
+        found = {}
 
         def walk(node):
             if node.get('pid'):
-                names.append(node.get('name'))
+                found[node.get('name')] = node
             for child in node.get('nodes', []) + node.get('floating_nodes', []):
                 walk(child)
         walk(json.loads(self.swaymsg('-t', 'get_tree', '-r')))
-        return names
+        return found
 
     def focused_app(self):
         def walk(node):
@@ -113,49 +175,100 @@ class SwayTest(unittest.TestCase):
         return subprocess.run([GLOWMERE, 'status'], env=self.program_env(), capture_output=True, text=True,
                               check=True, timeout=30).stdout
 
-    def shown(self):
-        '''The X windows on screen, each as (geometry, whether it bypasses the window manager).'''
-        found = []
-        for window in self.x.screen().root.query_tree().children:
-            try:
-                attributes = window.get_attributes()
-                if attributes.map_state == X.IsViewable:
-                    found.append((window.get_geometry(), bool(attributes.override_redirect)))
-            except Exception:  # gone meanwhile
-                continue
-        return found
+    def screenshot(self, region=(0, BAR_HEIGHT, WIDTH, HEIGHT - BAR_HEIGHT)):
+        '''By default, what lies below the bar, where the item's icon changes.'''
+        x, y, width, height = region
+        shot = subprocess.run(['grim', '-g', f'{x},{y} {width}x{height}', '-t', 'ppm', '-'], env=self.env,
+                              capture_output=True, check=True).stdout
+        return Screenshot(shot)
 
     def item(self):
         watcher = self.bus.get_object(WATCHER, '/StatusNotifierWatcher')
-        entry = wait_for(lambda: list(watcher.Get(WATCHER, 'RegisteredStatusNotifierItems',
-                                                  dbus_interface='org.freedesktop.DBus.Properties')),
-                         'the item in the tray')[0]
-        service, path = str(entry).split('/', 1)
-        return self.bus.get_object(service, '/' + path)
+        return wait_for(lambda: list(watcher.Get(WATCHER, 'RegisteredStatusNotifierItems',
+                                                 dbus_interface='org.freedesktop.DBus.Properties')),
+                        'the item in the tray')[0]
 
-    def test_the_panel_opens_next_to_the_item_floating_at_its_own_size_and_a_second_click_closes_it(self):
-        item = self.item()
-        item.Activate(WIDTH - 30, 15, dbus_interface='org.kde.StatusNotifierItem')
-        ((panel, bypasses),) = wait_for(self.shown, 'the panel', timeout=PANEL_DEADLINE)
-        self.assertTrue(bypasses, 'sway would tile or centre a managed window')
-        self.assertEqual(self.sway_views(), [], 'the panel is in no task list')
-        self.assertLess(panel.width, 500)
-        self.assertLess(panel.height, 600)
-        self.assertEqual(panel.x + panel.width, WIDTH, 'kept on screen at the right edge')
-        self.assertTrue(15 < panel.y < 40, 'just below the point')
+    def park_pointer(self):
+        '''The pointer to the bottom left corner, where the screenshots always show it.'''
+        self.input.move_to(0, HEIGHT - 1, WIDTH, HEIGHT)
+
+    def click(self, point):
+        self.input.move_to(*point, WIDTH, HEIGHT)
+        self.input.click()
+        self.park_pointer()
+
+    def open_panel(self, desktop):
+        '''Clicks the item until the panel shows (waybar may still be laying out its tray); the
+        panel's box and the time from the click to it on screen.'''
+        probe = (WIDTH - 60, BAR_HEIGHT + 40, 8, 8)  # a spot inside the panel in the corner
+        empty = self.screenshot(probe)
+        started = time.monotonic()
+        self.click(ITEM)
+        wait_for(lambda: self.screenshot(probe).pixels != empty.pixels, 'the panel', timeout=PANEL_DEADLINE)
+        took = time.monotonic() - started
+        time.sleep(0.2)  # its first frames drawn
+        return self.screenshot().changed_box(desktop), took
+
+    def assert_closed(self, desktop, how):
+        wait_for(lambda: self.screenshot().changed_box(desktop) is None, f'the panel closed by {how}', timeout=5)
+
+    # The tests
+
+    def test_the_panel_opens_beside_the_item_and_a_second_click_elsewhere_and_escape_close_it(self):
+        desktop = self.screenshot()
+        box, took = self.open_panel(desktop)
+        x, y, width, height = box
+        grim_alone = time.monotonic()
+        self.screenshot((0, BAR_HEIGHT, 8, 8))
+        grim_alone = time.monotonic() - grim_alone
+        print(f'\nclick to panel on screen: {took * 1000:.0f} ms (one grim capture: {grim_alone * 1000:.0f} ms); '
+              f'panel {width}x{height} at {x},{y}', file=sys.stderr)
+        self.assertEqual(self.views(), {}, 'in no task list, nor tiled')
+        self.assertLess(width, 500, 'at its own size')
+        self.assertLess(height, 600)
+        self.assertLessEqual(x + width, WIDTH)
+        self.assertLess(y - BAR_HEIGHT, 10, 'just below the bar')
+        near_x = max(x - ITEM[0], 0, ITEM[0] - (x + width))
+        near_y = max(y - ITEM[1], 0, ITEM[1] - (y + height))
+        self.assertLess(max(near_x, near_y), 100, 'beside the item')
 
         time.sleep(0.5)  # a second click, not the second half of a double click
-        item.Activate(WIDTH - 30, 15, dbus_interface='org.kde.StatusNotifierItem')
-        wait_for(lambda: self.shown() == [], 'the panel closed')
+        self.click(ITEM)
+        self.assert_closed(desktop, 'a second click')
+
+        self.open_panel(desktop)
+        self.click((WIDTH // 3, HEIGHT // 2))
+        self.assert_closed(desktop, 'a click elsewhere')
+
+        self.open_panel(desktop)
+        self.input.press('Escape')
+        self.assert_closed(desktop, 'Escape')
+
+@unittest.skipUnless(INSTALLED, NOT_INSTALLED)
+class SwayWithXWaylandTest(OnSway, unittest.TestCase):
+    '''Sway's default: an X server for X11 programs beside the Wayland ones.'''
+
+    def test_the_main_window_is_a_wayland_window_drawn_at_the_outputs_scale(self):
+        self.swaymsg('exec', GLOWMERE)
+        window = wait_for(lambda: self.views().get('Glowmere'), 'the main window')
+        self.assertEqual(window['shell'], 'xdg_shell')
+        rect = window['rect']
+        # The window's top left part, with its sidebar and heading, once drawn.
+        region = (rect['x'], rect['y'], min(rect['width'], 500), min(rect['height'], 300))
+        share = wait_for(lambda: (lambda share: share if share > 0.01 else None)(
+            self.screenshot(region).doubled_share()), 'the window drawn at 2×', timeout=5)
+        print(f'\n2×2 blocks not alike in the main window: {share:.1%} (0 % when enlarged from 1×)', file=sys.stderr)
 
     def test_the_toggle_confirmation_shows_at_the_bottom_centre(self):
-        self.item()
+        desktop = self.screenshot()
         subprocess.run([GLOWMERE, 'glowmere://toggle'], env=self.program_env(), check=True, timeout=30)
-        ((hud, bypasses),) = wait_for(self.shown, 'the confirmation')
-        self.assertTrue(bypasses)
-        self.assertEqual(self.sway_views(), [])
-        self.assertAlmostEqual(hud.x + hud.width / 2, WIDTH / 2, delta=2)
-        self.assertGreater(hud.y, HEIGHT / 2)
+        wait_for(lambda: self.screenshot().changed_box(desktop), 'the confirmation')
+        time.sleep(0.3)  # faded in
+        x, y, width, height = self.screenshot().changed_box(desktop)
+        self.assertEqual(self.views(), {})
+        self.assertAlmostEqual(x + width / 2, WIDTH / 2, delta=2)
+        self.assertGreater(y, HEIGHT / 2)
+        self.assertLessEqual(max(width, height), 220)
 
     def test_a_full_screen_window_keeps_awake_until_it_leaves_full_screen(self):
         self.swaymsg('exec', f'env QT_QPA_PLATFORM=wayland {TEST_WINDOW} firefox Film')
@@ -169,6 +282,11 @@ class SwayTest(unittest.TestCase):
         self.swaymsg('[app_id=firefox]', 'fullscreen', 'disable')
         wait_for(lambda: self.events()[-2:] == ['stopped (full screen ended)', 'level: off'], 'the session to end')
         self.assertFalse(self.status().startswith('Awake'))
+
+
+@unittest.skipUnless(INSTALLED, NOT_INSTALLED)
+class SwayWithoutXWaylandTest(OnSway, unittest.TestCase):
+    XWAYLAND = False
 
 
 if __name__ == '__main__':
