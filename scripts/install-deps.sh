@@ -14,7 +14,7 @@ packages=(
     dbus dbus-x11 python3-dbusmock python3-gi umockdev gir1.2-umockdev-1.0
     xvfb xauth xdotool at-spi2-core python3-pyatspi python3-xlib
     mate-screensaver desktop-file-utils appstream file
-    qt6-wayland sway swayidle waybar xwayland openbox tint2 xfce4-panel xss-lock x11-xserver-utils
+    qt6-wayland sway swayidle waybar wtype xwayland openbox tint2 xfce4-panel xss-lock x11-xserver-utils
     wayland-protocols libxkbcommon-dev grim
 )
 case "${1:-}" in
