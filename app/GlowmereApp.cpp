@@ -9,6 +9,7 @@
 #include "LaunchPlan.h"
 #include "MainWindow.h"
 #include "MenuPanel.h"
+#include "OnScreenViews.h"
 #include "SettingsWindow.h"
 #include "Shell.h"
 #include "Temperature.h"
@@ -59,6 +60,9 @@ GlowmereApp::GlowmereApp(QObject* parent)
     if (hasDisplay) {
         m_shell = std::make_unique<Shell>(*m_controller, m_settings, QDBusConnection::sessionBus());
         m_windows = std::make_unique<DesktopWindowCommands>(*m_shell);
+        m_onScreenViews = std::make_unique<OnScreenViews>();
+        connect(m_onScreenViews.get(), &OnScreenViews::anyShownChanged, m_controller.get(),
+                &AwakeController::setReadingOnScreen);
     } else {
         m_windows = std::make_unique<HeadlessWindowCommands>();
     }

@@ -25,6 +25,7 @@
 
 class AwakeController;
 class QWidget;
+class OnScreenViews;
 class Shell;
 
 // The running program: the shared controller and history wired to the real Linux adapters, the
@@ -74,6 +75,7 @@ private:
     ThermalWatcher m_thermalWatcher;
     XdgAutostart m_autostart;
     std::unique_ptr<Shell> m_shell;
+    std::unique_ptr<OnScreenViews> m_onScreenViews;
     std::unique_ptr<WindowCommands> m_windows;
     std::unique_ptr<HotKeyRegistrar> m_hotKeys;
     std::unique_ptr<AutomationService> m_automation;

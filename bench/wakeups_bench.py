@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 '''Counts how often the running program wakes: the context switches of all its threads per minute,
-with no session and no window, in a session with no window, and with the main window open. Beside
+with no session and no window, in a session with no window, and with the main window open, on an
+X server of its own with an idle tray host. Beside
 each figure, the same count for a reference process that only sleeps, measured over the same
 stretch, shows what the machine itself adds.
 
@@ -19,7 +20,11 @@ import time
 import dbusmock
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'e2e'))
-from harness import spawn_desktop_mocks, store_settings, xdg_env  # noqa: E402
+from harness import spawn_desktop_mocks, start_xvfb, store_settings, xdg_env  # noqa: E402
+
+
+WATCHER_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'tray',
+                              'status_notifier_watcher.py')
 
 
 def switches(pid):
@@ -50,8 +55,13 @@ def main():
     bus.start_system_bus()
     mocks = [process for process, _ in spawn_desktop_mocks(bus)]
 
+    # An X server of its own, so that the main window is a real one, and a tray host that only
+    # registers the item and then sits idle.
+    server, display = start_xvfb()
+    watcher = subprocess.Popen(['/usr/bin/python3', WATCHER_SCRIPT])
+    time.sleep(1)
     home = tempfile.TemporaryDirectory()
-    env = xdg_env(home.name, QT_QPA_PLATFORM='offscreen')
+    env = xdg_env(home.name, DISPLAY=display, QT_QPA_PLATFORM='xcb')
     store_settings(env, {'didShowWelcome': True, 'openWindowAtLaunch': False})
     process = subprocess.Popen([program, '--background'], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
@@ -72,7 +82,7 @@ def main():
     time.sleep(2)
     measure('no session, the main window open')
 
-    for child in (process, reference, *mocks):
+    for child in (process, reference, *mocks, watcher, server):
         child.terminate()
         child.wait()
 

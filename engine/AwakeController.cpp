@@ -16,7 +16,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Ticks come every 30 s while what they do is seen: a session runs, listed apps may start (only a
+// tick looks for them) or a window shows the reading. Otherwise only as often as the idle sample
+// needs, so that an idle program leaves the processor asleep.
 constexpr auto tickInterval = 30s;
+constexpr auto idleTickInterval = 300s;
 
 AwakeController* sharedController = nullptr;
 
@@ -82,12 +86,6 @@ AwakeController::AwakeController(SettingsStore& settings, EnginePorts ports, QOb
     m_watcher.setApps(m_keepAwakeApps);
     m_watcher.setFullScreen(m_keepAwakeFullScreen);
     resumeStoredSession();
-
-    QPointer<AwakeController> self(this);
-    m_ports.ticker.start(tickInterval, [self] {
-        if (self)
-            self->tick();
-    });
     tick();
 }
 
@@ -191,6 +189,24 @@ QStringList AwakeController::cleanedAppNames(const QStringList& names) {
             cleaned << name;
     }
     return cleaned;
+}
+
+void AwakeController::setReadingOnScreen(bool shown) {
+    m_readingOnScreen = shown;
+    paceTicks();
+}
+
+void AwakeController::paceTicks() {
+    const auto interval =
+        m_isActive || !m_keepAwakeApps.isEmpty() || m_readingOnScreen ? tickInterval : idleTickInterval;
+    if (interval == m_tickInterval)
+        return;
+    m_tickInterval = interval;
+    QPointer<AwakeController> self(this);
+    m_ports.ticker.start(interval, [self] {
+        if (self)
+            self->tick();
+    });
 }
 
 void AwakeController::setKeepAwakeApps(const QStringList& names) {
@@ -385,6 +401,7 @@ void AwakeController::apply() {
         m_ports.record.event(QStringLiteral("level: ") + rawValue(level));
         assign(this, m_level, level, &AwakeController::levelChanged);
     }
+    paceTicks();
     m_ports.record.publishStatus(*this);
 }
 

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QObject>
 
+#include <chrono>
 #include <optional>
 
 class SettingsStore;
@@ -19,7 +20,8 @@ class SettingsStore;
 // and the heat guard's stage, and the operations every control path calls (start, extend, stop, tick).
 //
 // Construction registers the setting defaults, loads the settings, resumes a session stored by an
-// earlier run (or drops it silently if its end has passed), starts the 30-second ticker and ticks once.
+// earlier run (or drops it silently if its end has passed), ticks once and starts the ticker: every
+// 30 s while a session runs, apps are listed or the reading is on screen, else every 5 minutes.
 // Each property's signal fires only when its value actually changes. Main thread only.
 class AwakeController : public QObject {
     Q_OBJECT
@@ -59,6 +61,9 @@ public:
     // The unit temperatures are shown in; the program keeps Temperature::shownUnit() in step.
     Temperature::Unit temperatureUnit() const { return m_temperatureUnit; }
     void setTemperatureUnit(Temperature::Unit unit);
+
+    // Whether a window shows the reading as it changes; ticks then come every 30 s also when idle.
+    void setReadingOnScreen(bool shown);
 
     // Session state.
     bool isActive() const { return m_isActive; }
@@ -121,6 +126,7 @@ private:
     void apply();
     void hold(std::optional<PowerAssertions::Id>& slot, PowerAssertions::Kind kind, bool wanted);
     void clearSession();
+    void paceTicks();
     QString shortTime(const QDateTime& date) const;
 
     SettingsStore& m_settings;
@@ -143,6 +149,9 @@ private:
     AwakeLevel m_level = AwakeLevel::Off;
     HeatBackoff m_heatBackoff = HeatBackoff::None;
     PowerReading m_reading;
+
+    bool m_readingOnScreen = false;
+    std::chrono::seconds m_tickInterval{0};
 
     std::optional<PowerAssertions::Id> m_displayAssertion;
     std::optional<PowerAssertions::Id> m_systemAssertion;

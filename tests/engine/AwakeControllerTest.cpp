@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <limits>
 #include <memory>
 
@@ -33,12 +35,42 @@ TEST_F(ControllerTest, FirstLaunchUsesTheRegisteredDefaultsAndStaysIdle) {
     EXPECT_EQ(c.batteryFloor(), 20);
     EXPECT_FALSE(c.isActive());
     EXPECT_EQ(c.level(), AwakeLevel::Off);
-    EXPECT_EQ(ticker.interval, std::chrono::seconds(30));
+    EXPECT_EQ(ticker.interval, std::chrono::seconds(300)) << "idle, only the sample is due";
     EXPECT_TRUE(record.lines.isEmpty());
     EXPECT_EQ(record.statusWrites, 1);
     EXPECT_EQ(record.sampleChecks, 1);
     EXPECT_TRUE(assertions.calls.empty());
     EXPECT_FALSE(QFile::exists(settings.filePath())) << "defaults are never written";
+}
+
+TEST_F(ControllerTest, TicksComeEvery30SecondsOnlyWhileSomethingNeedsThem) {
+    using std::chrono::seconds;
+    AwakeController& c = make();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        seconds interval;
+    };
+    const Step steps[] = {
+        {"a session", [&] { c.start(1); }, seconds(30)},
+        {"its end", [&] { c.stop(QStringLiteral("stopped")); }, seconds(300)},
+        {"a window showing the reading", [&] { c.setReadingOnScreen(true); }, seconds(30)},
+        {"the window gone", [&] { c.setReadingOnScreen(false); }, seconds(300)},
+        {"apps to look for", [&] { c.setKeepAwakeApps({"make"}); }, seconds(30)},
+        {"no apps", [&] { c.setKeepAwakeApps({}); }, seconds(300)},
+        {"a session that runs out",
+         [&] {
+             c.start(0.5);
+             clock.advance(1800);
+             ticker.fire();
+         },
+         seconds(300)},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(ticker.interval, step.interval) << step.what;
+    }
+    EXPECT_EQ(record.lines.count("event time limit reached"), 1);
 }
 
 TEST_F(ControllerTest, UnknownStoredSensitivityFallsBackToBalanced) {
@@ -105,13 +137,15 @@ TEST_P(StartTest, StartSetsTheEndAndLogsIt) {
     EXPECT_EQ(settings.dateValue(SettingsKeys::endDate).has_value(), GetParam().endInSeconds.has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, StartTest,
-    testing::Values(StartCase{1.5, 5400, "event started until 11:00 AM"}, StartCase{8, 8 * 3600, "event started until 5:30 PM"},
-                    StartCase{0, std::nullopt, "event started indefinitely"},
-                    StartCase{-2, std::nullopt, "event started indefinitely"},
-                    StartCase{std::numeric_limits<double>::quiet_NaN(), std::nullopt, "event started indefinitely"},
-                    StartCase{std::numeric_limits<double>::infinity(), std::nullopt, "event started indefinitely"}));
+INSTANTIATE_TEST_SUITE_P(Lengths, StartTest,
+                         testing::Values(StartCase{1.5, 5400, "event started until 11:00 AM"},
+                                         StartCase{8, 8 * 3600, "event started until 5:30 PM"},
+                                         StartCase{0, std::nullopt, "event started indefinitely"},
+                                         StartCase{-2, std::nullopt, "event started indefinitely"},
+                                         StartCase{std::numeric_limits<double>::quiet_NaN(), std::nullopt,
+                                                   "event started indefinitely"},
+                                         StartCase{std::numeric_limits<double>::infinity(), std::nullopt,
+                                                   "event started indefinitely"}));
 
 TEST_F(ControllerTest, StartingWhileRunningReplacesTheSessionWithoutAStopLine) {
     AwakeController& c = make();
@@ -231,7 +265,8 @@ TEST_P(BatteryFloorTest, StopsOnlyOnBatteryAtOrBelowTheFloor) {
         ASSERT_EQ(notifications.posted.size(), 1u);
         EXPECT_EQ(notifications.posted[0].title, "Battery low, so Glowmere stopped");
         EXPECT_EQ(notifications.posted[0].body,
-                  QStringLiteral("Your battery reached %1%. Glowmere let your computer sleep normally to save power.")
+                  QStringLiteral(
+                      "Your battery reached %1%. Glowmere let your computer sleep normally to save power.")
                       .arg(*param.percent));
     } else {
         EXPECT_TRUE(notifications.posted.empty());
@@ -241,7 +276,8 @@ TEST_P(BatteryFloorTest, StopsOnlyOnBatteryAtOrBelowTheFloor) {
 INSTANTIATE_TEST_SUITE_P(Cases, BatteryFloorTest,
                          testing::Values(FloorCase{20, false, 20, true}, FloorCase{20, false, 21, false},
                                          FloorCase{20, false, 3, true}, FloorCase{20, true, 5, false},
-                                         FloorCase{0, false, 1, false}, FloorCase{20, false, std::nullopt, false}));
+                                         FloorCase{0, false, 1, false},
+                                         FloorCase{20, false, std::nullopt, false}));
 
 TEST_F(ControllerTest, ObserversHearOnlyRealChanges) {
     AwakeController& c = make();
@@ -255,7 +291,8 @@ TEST_F(ControllerTest, ObserversHearOnlyRealChanges) {
     EXPECT_EQ(readingSpy.count(), 1);
     c.setKeepScreenOn(true);
     EXPECT_EQ(screenSpy.count(), 0);
-    EXPECT_EQ(settings.value(SettingsKeys::keepScreenOn), QVariant(true)) << "the write is stored even when unchanged";
+    EXPECT_EQ(settings.value(SettingsKeys::keepScreenOn), QVariant(true))
+        << "the write is stored even when unchanged";
     c.start(1);
     c.tick();
     EXPECT_EQ(levelSpy.count(), 1);
@@ -305,7 +342,8 @@ TEST_F(ControllerTest, ApplyTakesDisplayBeforeSystemAndReleasesInTheSameOrder) {
     EXPECT_EQ(assertions.calls[1], (Call{Call::What::Create, Kind::System, 2}));
     EXPECT_EQ(assertions.calls[2], (Call{Call::What::Release, Kind::Display, 1}));
     EXPECT_EQ(assertions.calls[3], (Call{Call::What::Release, Kind::System, 2}));
-    EXPECT_EQ(assertions.names, QStringList({"Glowmere is keeping your computer awake", "Glowmere is keeping your computer awake"}));
+    EXPECT_EQ(assertions.names, QStringList({"Glowmere is keeping your computer awake",
+                                             "Glowmere is keeping your computer awake"}));
 }
 
 TEST_F(ControllerTest, IdleApplyMakesNoPlatformCallsAndNoLevelLine) {
@@ -383,21 +421,35 @@ constexpr auto all = HeatBackoff::All;
 
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, HeatGuardTest,
-    testing::Values(
-        HeatScenario{"BalancedUpAndDown",
-                     HeatSensitivity::Balanced,
-                     {{39.9, N, none}, {40.0, N, screen}, {44.9, N, screen}, {45.0, N, all}, {37, N, all}, {36.0, N, none}}},
-        HeatScenario{"ScreenHoldsAboveResume", HeatSensitivity::Balanced, {{41, F, screen}, {38, N, screen}, {36.5, N, screen}, {36, N, none}}},
-        HeatScenario{"AllNeverStepsDownToScreen", HeatSensitivity::Balanced, {{46, N, all}, {41, N, all}, {38, N, all}, {35, N, none}}},
-        HeatScenario{"SeriousAtThirtyDegrees",
-                     HeatSensitivity::Balanced,
-                     {{30, S, screen}, {30, S, screen}, {30, F, none}}},
-        HeatScenario{"SeriousHoldsUntilCooled", HeatSensitivity::Balanced, {{30, S, screen}, {38, N, screen}, {36, N, none}}},
-        HeatScenario{"CriticalWithoutTemperature",
-                     HeatSensitivity::Balanced,
-                     {{std::nullopt, C, all}, {std::nullopt, C, all}, {std::nullopt, N, none}}},
-        HeatScenario{"RelaxedWaitsLonger", HeatSensitivity::Relaxed, {{41, N, none}, {42, N, screen}, {47, N, all}, {38, N, none}}},
-        HeatScenario{"CautiousActsEarlier", HeatSensitivity::Cautious, {{38, N, screen}, {43, N, all}, {34.5, N, all}, {34, N, none}}}),
+    testing::Values(HeatScenario{"BalancedUpAndDown",
+                                 HeatSensitivity::Balanced,
+                                 {{39.9, N, none},
+                                  {40.0, N, screen},
+                                  {44.9, N, screen},
+                                  {45.0, N, all},
+                                  {37, N, all},
+                                  {36.0, N, none}}},
+                    HeatScenario{"ScreenHoldsAboveResume",
+                                 HeatSensitivity::Balanced,
+                                 {{41, F, screen}, {38, N, screen}, {36.5, N, screen}, {36, N, none}}},
+                    HeatScenario{"AllNeverStepsDownToScreen",
+                                 HeatSensitivity::Balanced,
+                                 {{46, N, all}, {41, N, all}, {38, N, all}, {35, N, none}}},
+                    HeatScenario{"SeriousAtThirtyDegrees",
+                                 HeatSensitivity::Balanced,
+                                 {{30, S, screen}, {30, S, screen}, {30, F, none}}},
+                    HeatScenario{"SeriousHoldsUntilCooled",
+                                 HeatSensitivity::Balanced,
+                                 {{30, S, screen}, {38, N, screen}, {36, N, none}}},
+                    HeatScenario{"CriticalWithoutTemperature",
+                                 HeatSensitivity::Balanced,
+                                 {{std::nullopt, C, all}, {std::nullopt, C, all}, {std::nullopt, N, none}}},
+                    HeatScenario{"RelaxedWaitsLonger",
+                                 HeatSensitivity::Relaxed,
+                                 {{41, N, none}, {42, N, screen}, {47, N, all}, {38, N, none}}},
+                    HeatScenario{"CautiousActsEarlier",
+                                 HeatSensitivity::Cautious,
+                                 {{38, N, screen}, {43, N, all}, {34.5, N, all}, {34, N, none}}}),
     [](const testing::TestParamInfo<HeatScenario>& info) { return info.param.name; });
 
 TEST_F(ControllerTest, HeatGuardLogsBeforeTheLevelAndNotifiesWithTheTemperature) {
@@ -415,12 +467,15 @@ TEST_F(ControllerTest, HeatGuardLogsBeforeTheLevelAndNotifiesWithTheTemperature)
 
     ASSERT_EQ(notifications.posted.size(), 3u);
     EXPECT_EQ(notifications.posted[0].title, "Your computer is running warm");
-    EXPECT_EQ(notifications.posted[0].body, "Glowmere is letting the screen rest (41°C). Your computer stays awake.");
+    EXPECT_EQ(notifications.posted[0].body,
+              "Glowmere is letting the screen rest (41°C). Your computer stays awake.");
     EXPECT_EQ(notifications.posted[1].title, "Letting your computer cool down");
-    EXPECT_EQ(notifications.posted[1].body,
-              "Your computer got too hot (45°C). Glowmere let it sleep and will pick up again once it cools.");
+    EXPECT_EQ(
+        notifications.posted[1].body,
+        "Your computer got too hot (45°C). Glowmere let it sleep and will pick up again once it cools.");
     EXPECT_EQ(notifications.posted[2].title, "Back to normal");
-    EXPECT_EQ(notifications.posted[2].body, "Your computer has cooled down. Glowmere is keeping it awake again.");
+    EXPECT_EQ(notifications.posted[2].body,
+              "Your computer has cooled down. Glowmere is keeping it awake again.");
 }
 
 TEST_F(ControllerTest, CriticalWithoutTemperatureLeavesTheTemperatureOutOfTheText) {
@@ -464,7 +519,8 @@ TEST_F(ControllerTest, ScreenOnWhileTheGuardRestsTheScreenChangesNothingButIsSto
     c.setKeepScreenOn(true);
     EXPECT_EQ(c.level(), AwakeLevel::SystemOnly);
     EXPECT_EQ(c.menuBarSymbol(), "thermometer.sun");
-    EXPECT_EQ(c.statusLine(), "Awake (indefinitely) · screen released to cool down · 41.0°C · thermal normal");
+    EXPECT_EQ(c.statusLine(),
+              "Awake (indefinitely) · screen released to cool down · 41.0°C · thermal normal");
     EXPECT_TRUE(record.lines.isEmpty());
     EXPECT_EQ(record.statusWrites, writes + 1);
 }
