@@ -17,6 +17,20 @@ LXQt's power management (lxqt-powermanagement on a bare X server, suspending thr
 a short idle time): it honours no inhibitor and counts the X server's idle time, which only the
 program's reset of that count holds off; so a system-only session holds the screen too there.
 Skipped where lxqt-powermanagement is missing.
+
+GNOME 43 on X11 (mutter on Xvfb) and on Wayland (mutter headless), with its own session manager
+(gnome-session) and gnome-settings-daemon's power plugin and screen saver proxy, their gsettings
+timeouts short and in a file of the test's own (the keyfile backend): after idle-delay the
+session's presence turns idle, which the shell's screen shield follows to blank and lock; after
+sleep-inactive-ac-timeout gsd-power asks logind to suspend. The idle count is mutter's, reset
+through its IdleMonitor's ResetIdletime, as an input event resets it (mutter allows the call in
+tests). GNOME tells the two apart: a system-only session holds suspend and lets the session go
+idle. Skipped where mutter, gnome-session or gnome-settings-daemon is missing.
+
+Cinnamon 5.6 the same way on a bare X server: cinnamon-session, which serves
+org.gnome.SessionManager too and whose presence cinnamon-screensaver follows, and the power plugin
+and screen saver proxy of cinnamon-settings-daemon, both counting the X server's idle time.
+Skipped where cinnamon-session or cinnamon-settings-daemon is missing.
 '''
 
 import os
@@ -287,6 +301,223 @@ class LxqtPowerManagementTest(IdleAction, OnPrivateSystemBus):
         self.glowmere('glowmere://settings?screen=off')
         self.glowmere('keep-awake', '1')
         self.hold_and_let_go()
+
+
+GSD_POWER = '/usr/libexec/gsd-power'
+IDLE_MONITOR = 'org.gnome.Mutter.IdleMonitor'
+PRESENCE = 'org.gnome.SessionManager.Presence'
+PRESENCE_IDLE = 3  # the session's status once its idle delay has passed with nothing inhibiting idle
+
+
+class SessionManagerIdle(IdleAction):
+    '''A session manager's presence, which turns idle after the desktop's idle delay (the screen's
+    action: the screen saver follows it), and the power daemon's suspend through logind's stand-in
+    (the system's, whose times self.action_times gives). Put before OnPrivateSystemBus; a class sets
+    SCREEN and SUSPEND (seconds) and starts its desktop in start_desktop().'''
+
+    SCREEN = 3
+    SUSPEND = 5
+
+    def setUp(self):
+        self.home = tempfile.TemporaryDirectory()
+        self.addCleanup(self.home.cleanup)
+        self.logind, self.logind_obj = self.spawn_server_template(LOGIND_LOCKS, {}, stdout=subprocess.DEVNULL)
+        self.addCleanup(SwayidleTest.stop, self.logind)
+        upower, _ = self.spawn_server_template('upower', {'OnBattery': False, 'DaemonVersion': '1.90'},
+                                               stdout=subprocess.DEVNULL)
+        self.addCleanup(SwayidleTest.stop, upower)
+        # The sleep warning: the bus would start whichever notification daemon is installed, if any.
+        notifications, _ = self.spawn_server_template('notification_daemon', {}, stdout=subprocess.DEVNULL)
+        self.addCleanup(SwayidleTest.stop, notifications)
+        self.env = xdg_env(self.home.name, HOME=self.home.name, GSETTINGS_BACKEND='keyfile')
+        for variable in ('DISPLAY', 'WAYLAND_DISPLAY', 'QT_QPA_PLATFORM'):
+            self.env.pop(variable, None)
+        self.program = None
+        self.start_desktop()
+        store_settings(self.env, {'didShowWelcome': True, 'openWindowAtLaunch': False})
+        self.addCleanup(self.stop_program)
+
+    def spawn(self, command):
+        '''Starts a part of the desktop, which lives as long as the test.'''
+        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(SwayidleTest.stop, process)
+        return process
+
+    def write_settings(self, text):
+        path = os.path.join(self.env['XDG_CONFIG_HOME'], 'glib-2.0', 'settings', 'keyfile')
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'w', encoding='utf-8') as file:
+            file.write(text)
+
+    def start_session_manager(self, command, desktop, components):
+        '''The session manager (gnome-session or cinnamon-session, of the desktop named `desktop`)
+        with a session of `components` (autostart files) alone.'''
+        sessions = os.path.join(self.env['XDG_CONFIG_HOME'], f'{desktop.lower()}-session', 'sessions')
+        os.makedirs(sessions)
+        with open(os.path.join(sessions, 'idle-test.session'), 'w', encoding='utf-8') as file:
+            file.write(f'[{desktop} Session]\nName=Idle test\nRequiredComponents={";".join(components)};\n')
+        nothing_else = os.path.join(self.home.name, 'autostart')
+        os.mkdir(nothing_else)
+        self.spawn([*command, '--session=idle-test', f'--autostart={nothing_else}'])
+
+    def action_times(self):
+        '''When the power daemon asked logind to suspend.'''
+        return [float(stamp) for stamp, _ in self.logind_obj.GetMethodCalls('Suspend', dbus_interface=MOCK_IFACE)]
+
+    def presence_idle(self):
+        try:
+            status = self.session.call_blocking('org.gnome.SessionManager', '/org/gnome/SessionManager/Presence',
+                                                'org.freedesktop.DBus.Properties', 'Get', 'ss', [PRESENCE, 'status'])
+        except dbus.exceptions.DBusException:
+            return False
+        return int(status) == PRESENCE_IDLE
+
+    def user_input(self):
+        '''Input, which brings the session back from idle at once, whatever inhibits idle.'''
+        self.reset_idle_time()
+        wait_for(lambda: not self.presence_idle(), 'the session back from idle on input', timeout=3)
+
+    def expect_idle_within(self, seconds, what):
+        wait_for(self.presence_idle, what, timeout=seconds)
+
+    def expect_busy_and_awake_for(self, seconds, what):
+        '''Neither the session idle nor a suspend for `seconds`.'''
+        before, deadline = len(self.action_times()), time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            self.assertFalse(self.presence_idle(), f'the session turned idle {what}')
+            time.sleep(0.1)
+        self.assertEqual(len(self.action_times()), before, f'suspended {what}')
+
+    def idle_and_suspend_after_input(self):
+        '''Input, then the session idle and a suspend each within its timeout and a few seconds;
+        returns the seconds from the input to each.'''
+        before, start = len(self.action_times()), time.time()
+        self.user_input()
+        self.expect_idle_within(self.SCREEN + 3, 'the session idle after let-sleep')
+        idle = time.time() - start
+        # Timed here: logind's stand-in notes its calls to the whole second.
+        wait_for(lambda: len(self.action_times()) > before, 'the suspend after let-sleep',
+                 timeout=start + self.SUSPEND + 3 - time.time())
+        return idle, time.time() - start
+
+    def test_a_screen_on_session_holds_idle_and_suspend_off_and_let_sleep_brings_them_back(self):
+        self.user_input()
+        self.expect_idle_within(self.SCREEN + 3, 'the session idle with no Glowmere session')
+        self.expect_action_within(self.SUSPEND + 3, 'the suspend with no Glowmere session')
+
+        # Someone comes back and starts a session. (cinnamon-session keeps an idle session idle
+        # through input once idle is inhibited, as its screen saver would already have locked.)
+        self.user_input()
+        self.start_program()
+        self.glowmere('keep-awake', '1')
+        self.user_input()
+        self.expect_busy_and_awake_for(self.SUSPEND * 1.5, 'during a screen-on session')
+
+        self.glowmere('let-sleep')
+        idle, suspend = self.idle_and_suspend_after_input()
+        print(f'\n{self.NAME}, idle delay {self.SCREEN} s, suspend after {self.SUSPEND} s: after let-sleep '
+              f'and input, idle in {idle:.2f} s, suspends in {suspend:.2f} s', flush=True)
+
+    def test_a_system_only_session_holds_suspend_and_lets_the_session_go_idle(self):
+        self.start_program()
+        self.glowmere('glowmere://settings?screen=off')
+        self.glowmere('keep-awake', '1')
+        self.user_input()
+        self.expect_idle_within(self.SCREEN + 3, 'the session idle during a system-only session')
+        self.expect_no_action_for(self.SUSPEND * 1.5, 'suspended during a system-only session')
+
+        self.glowmere('let-sleep')
+        self.idle_and_suspend_after_input()
+
+
+GNOME_SETTINGS = f"""[org/gnome/desktop/session]
+idle-delay=uint32 {SessionManagerIdle.SCREEN}
+
+[org/gnome/settings-daemon/plugins/power]
+sleep-inactive-ac-type='suspend'
+sleep-inactive-ac-timeout={SessionManagerIdle.SUSPEND}
+"""
+
+
+@unittest.skipUnless(shutil.which('mutter') and shutil.which('gnome-session') and os.access(GSD_POWER, os.X_OK),
+                     'mutter, gnome-session or gnome-settings-daemon is not installed')
+class GnomeIdle(SessionManagerIdle):
+    '''mutter (the idle count, and the display on Wayland), gnome-session and the settings daemon's
+    power plugin and screen saver proxy (org.freedesktop.ScreenSaver, which asks the session
+    manager not to go idle).'''
+
+    def start_desktop(self):
+        self.write_settings(GNOME_SETTINGS)
+        self.env.update(XDG_CURRENT_DESKTOP='GNOME', XDG_SESSION_TYPE=self.SESSION_TYPE,
+                        MUTTER_DEBUG_RESET_IDLETIME='1')
+        self.start_compositor()
+        wait_for(lambda: self.session.name_has_owner(IDLE_MONITOR), "mutter's idle monitor")
+        self.start_session_manager(['gnome-session', '--builtin', '--disable-acceleration-check'], 'GNOME',
+                                   ['org.gnome.SettingsDaemon.Power', 'org.gnome.SettingsDaemon.ScreensaverProxy'])
+        for name in ('org.gnome.SessionManager', 'org.gnome.SettingsDaemon.Power', 'org.freedesktop.ScreenSaver'):
+            wait_for(lambda: self.session.name_has_owner(name), name, timeout=30)
+
+    def reset_idle_time(self):
+        '''What an input event does to mutter's idle count.'''
+        self.session.call_blocking(IDLE_MONITOR, '/org/gnome/Mutter/IdleMonitor/Core', IDLE_MONITOR,
+                                   'ResetIdletime', '', [])
+
+
+class GnomeX11Test(GnomeIdle, OnPrivateSystemBus):
+    NAME = 'GNOME on X11'
+    SESSION_TYPE = 'x11'
+
+    def start_compositor(self):
+        xvfb, self.env['DISPLAY'] = start_xvfb('1280x800x24')
+        self.addCleanup(SwayidleTest.stop, xvfb)
+        self.env['QT_QPA_PLATFORM'] = 'xcb'
+        self.spawn(['mutter', '--x11', '--replace'])
+
+
+class GnomeWaylandTest(GnomeIdle, OnPrivateSystemBus):
+    NAME = 'GNOME on Wayland'
+    SESSION_TYPE = 'wayland'
+
+    def start_compositor(self):
+        runtime = self.env['XDG_RUNTIME_DIR']
+        self.spawn(['mutter', '--headless', '--wayland', '--no-x11', '--virtual-monitor', '1280x800'])
+        socket = wait_for(lambda: next((name for name in os.listdir(runtime)
+                                        if name.startswith('wayland-') and not name.endswith('.lock')), None),
+                          "mutter's Wayland socket")
+        self.env.update(WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM='wayland')
+
+
+CINNAMON_SETTINGS = f"""[org/cinnamon/desktop/session]
+idle-delay=uint32 {SessionManagerIdle.SCREEN}
+
+[org/cinnamon/settings-daemon/plugins/power]
+sleep-inactive-ac-type='suspend'
+sleep-inactive-ac-timeout={SessionManagerIdle.SUSPEND}
+"""
+
+
+@unittest.skipUnless(shutil.which('cinnamon-session') and shutil.which('csd-power') and shutil.which('xset'),
+                     'cinnamon-session or cinnamon-settings-daemon is not installed')
+class CinnamonTest(SessionManagerIdle, OnPrivateSystemBus):
+    '''cinnamon-session and the settings daemon's power plugin and screen saver proxy on a bare X
+    server, whose idle count (XSync's IDLETIME) both follow.'''
+
+    NAME = 'Cinnamon'
+
+    def start_desktop(self):
+        self.write_settings(CINNAMON_SETTINGS)
+        xvfb, display = start_xvfb('1280x800x24')
+        self.addCleanup(SwayidleTest.stop, xvfb)
+        self.env.update(DISPLAY=display, QT_QPA_PLATFORM='xcb', XDG_CURRENT_DESKTOP='X-Cinnamon',
+                        XDG_SESSION_TYPE='x11')
+        self.start_session_manager(['cinnamon-session'], 'Cinnamon', ['cinnamon-settings-daemon-power',
+                                                                      'cinnamon-settings-daemon-screensaver-proxy'])
+        for name in ('org.gnome.SessionManager', 'org.cinnamon.SettingsDaemon.Power', 'org.freedesktop.ScreenSaver'):
+            wait_for(lambda: self.session.name_has_owner(name), name, timeout=30)
+
+    def reset_idle_time(self):
+        '''What a key press does to the X server's idle count.'''
+        subprocess.run(['xset', 's', 'reset'], env=self.env, check=True)
 
 
 if __name__ == '__main__':
