@@ -21,6 +21,7 @@ import dbus
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
 from harness import PANEL_DEADLINE, logged_events, wait_for  # noqa: E402
+from screenshots import Screenshot  # noqa: E402
 from wayland_input import WaylandInput  # noqa: E402
 
 GLOWMERE = os.environ['GLOWMERE']
@@ -33,45 +34,6 @@ BAR_HEIGHT = 30
 ITEM = (WIDTH - 20, BAR_HEIGHT // 2)
 WAYBAR_CONFIG = {'layer': 'bottom', 'position': 'top', 'height': BAR_HEIGHT, 'modules-right': ['tray'],
                  'tray': {'icon-size': 20}}
-
-
-class Screenshot:
-    '''What grim shows of a region (logical pixels), in the output's pixels.'''
-
-    def __init__(self, data):
-        _, size, _, self.pixels = data.split(b'\n', 3)  # a binary PPM: P6, the size, 255, the pixels
-        self.width, self.height = (int(value) for value in size.split())
-
-    def row(self, y):
-        return self.pixels[y * self.width * 3:(y + 1) * self.width * 3]
-
-    def changed_box(self, other, origin=(0, BAR_HEIGHT)):
-        '''The box (logical x, y, width, height on the output, for a shot from `origin`) of the pixels
-        that differ from `other`, or None.'''
-        rows = [y for y in range(self.height) if self.row(y) != other.row(y)]
-        if not rows:
-            return None
-        left, right = self.width, 0
-        for y in rows:
-            difference = int.from_bytes(self.row(y), 'big') ^ int.from_bytes(other.row(y), 'big')
-            # Bytes from the row's end to its first and last differing byte.
-            last = (difference & -difference).bit_length() // 8
-            first = len(self.row(y)) - (difference.bit_length() + 7) // 8
-            left, right = min(left, first // 3), max(right, self.width - 1 - last // 3)
-        return (origin[0] + left // SCALE, origin[1] + rows[0] // SCALE, (right - left + 1) // SCALE,
-                (rows[-1] - rows[0] + 1) // SCALE)
-
-    def doubled_share(self):
-        '''The share of 2×2 blocks whose pixels are not all alike: none in a picture drawn at 1× and
-        enlarged.'''
-        blocks = differing = 0
-        for y in range(0, self.height - 1, 2):
-            top, bottom = self.row(y), self.row(y + 1)
-            for x in range(0, self.width * 3 - 5, 6):
-                blocks += 1
-                if not top[x:x + 3] == top[x + 3:x + 6] == bottom[x:x + 3] == bottom[x + 3:x + 6]:
-                    differing += 1
-        return differing / blocks
 
 
 INSTALLED = all(shutil.which(tool) for tool in ('sway', 'waybar', 'grim', 'wtype', 'Xwayland'))
@@ -180,7 +142,7 @@ class OnSway:
         x, y, width, height = region
         shot = subprocess.run(['grim', '-g', f'{x},{y} {width}x{height}', '-t', 'ppm', '-'], env=self.env,
                               capture_output=True, check=True).stdout
-        return Screenshot(shot)
+        return Screenshot.from_ppm(shot, SCALE, (x, y))
 
     def item(self):
         watcher = self.bus.get_object(WATCHER, '/StatusNotifierWatcher')
