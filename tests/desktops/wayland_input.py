@@ -1,7 +1,9 @@
-'''A pointer and a keyboard for a headless wlroots compositor, which has no input devices of its own:
-a Wayland client that speaks the wire protocol itself and creates a virtual pointer
-(zwlr_virtual_pointer_manager_v1) and a virtual keyboard (zwp_virtual_keyboard_manager_v1). The
-devices exist while the client is connected, so that the clients of the seat have both all along.
+'''A pointer and a keyboard for a headless compositor, which has no input devices of its own: a
+Wayland client that speaks the wire protocol itself and creates, on a wlroots compositor, a virtual
+pointer (zwlr_virtual_pointer_manager_v1) and a virtual keyboard (zwp_virtual_keyboard_manager_v1),
+and on KWin, which has neither, a fake input device (org_kde_kwin_fake_input, which KWin offers to
+any client when started with KWIN_WAYLAND_NO_PERMISSION_CHECKS=1). The devices exist while the
+client is connected, so that the clients of the seat have both all along.
 '''
 
 import array
@@ -40,6 +42,14 @@ class WaylandInput:
         self._send(1, 1, struct.pack('<I', registry))  # wl_display.get_registry
         globals_ = {}
         self._roundtrip(lambda sender, opcode, body: self._global(globals_, sender, registry, opcode, body))
+        self.fake = None
+        if 'org_kde_kwin_fake_input' in globals_:
+            self._fake_input(registry, globals_)
+        else:
+            self._virtual_devices(registry, globals_)
+        self._roundtrip()
+
+    def _virtual_devices(self, registry, globals_):
         seat = self._bind(registry, globals_, 'wl_seat', 1)
         pointers = self._bind(registry, globals_, 'zwlr_virtual_pointer_manager_v1', 1)
         keyboards = self._bind(registry, globals_, 'zwp_virtual_keyboard_manager_v1', 1)
@@ -53,27 +63,41 @@ class WaylandInput:
             size = keymap.tell()
             # keymap(format xkb_v1, fd, size)
             self._send(self.keyboard, 0, struct.pack('<II', 1, size), fds=[keymap.fileno()])
-        self._roundtrip()
+
+    def _fake_input(self, registry, globals_):
+        '''Its keys go through the compositor's own keymap, where the kernel's codes are the usual
+        ones.'''
+        self.fake = self._bind(registry, globals_, 'org_kde_kwin_fake_input', 4)
+        self._send(self.fake, 0, _string('glowmere tests') + _string('input for the tests'))  # authenticate
 
     def close(self):
         self.socket.close()
 
     def move_to(self, x, y, width, height):
         '''The pointer to (x, y) of the layout, whose size is width × height.'''
-        self._send(self.pointer, 1, struct.pack('<IIIII', self._time(), x, y, width, height))  # motion_absolute
-        self._send(self.pointer, 4, b'')  # frame
+        if self.fake:
+            self._send(self.fake, 9, struct.pack('<ii', x * 256, y * 256))  # pointer_motion_absolute, fixed
+        else:
+            self._send(self.pointer, 1, struct.pack('<IIIII', self._time(), x, y, width, height))  # motion_absolute
+            self._send(self.pointer, 4, b'')  # frame
         self._roundtrip()
 
     def click(self, button=BTN_LEFT):
         for state in (1, 0):
-            self._send(self.pointer, 2, struct.pack('<III', self._time(), button, state))  # button
-            self._send(self.pointer, 4, b'')
+            if self.fake:
+                self._send(self.fake, 2, struct.pack('<II', button, state))  # button
+            else:
+                self._send(self.pointer, 2, struct.pack('<III', self._time(), button, state))  # button
+                self._send(self.pointer, 4, b'')
             self._roundtrip()
             time.sleep(0.05)
 
     def press(self, name):
         for state in (1, 0):
-            self._send(self.keyboard, 1, struct.pack('<III', self._time(), KEYS[name], state))  # key
+            if self.fake:
+                self._send(self.fake, 10, struct.pack('<II', KEYS[name], state))  # keyboard_key
+            else:
+                self._send(self.keyboard, 1, struct.pack('<III', self._time(), KEYS[name], state))  # key
             self._roundtrip()
             time.sleep(0.05)
 
