@@ -35,7 +35,6 @@ ITEM = (WIDTH - 20, BAR_HEIGHT // 2)
 WAYBAR_CONFIG = {'layer': 'bottom', 'position': 'top', 'height': BAR_HEIGHT, 'modules-right': ['tray'],
                  'tray': {'icon-size': 20}}
 
-
 INSTALLED = all(shutil.which(tool) for tool in ('sway', 'waybar', 'grim', 'wtype', 'Xwayland'))
 NOT_INSTALLED = 'sway, waybar, grim, wtype or Xwayland is not installed'
 

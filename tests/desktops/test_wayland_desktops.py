@@ -8,10 +8,20 @@ right corner at its own size; Escape and a click elsewhere close it; `glowmere t
 a session with the confirmation at the bottom centre. Input comes from KWin's fake input device
 (wayland_input.py), what is on screen from KWin's screenshot interface.
 
+GNOME Shell offers no layer shell: the program runs through XWayland there, where its main window
+shows; Activate with a point on the top bar opens the panel under it, with a point that is no place
+on the screen in the top right corner, below the bar, each time undecorated, bypassing the window
+manager and so in no task list, focused; Escape and a second Activate close it; the confirmation of
+`glowmere toggle` shows at the bottom centre. xdotool types on XWayland, Xlib reads its windows;
+logind is a stand-in on a private system bus, and a small extension of the tests' own keeps the
+shell still (test_x11_hosts.py).
+
 Skipped where the compositor is not installed.
 '''
 
+import glob
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -23,9 +33,13 @@ import unittest
 import dbus
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
-from harness import PANEL_DEADLINE, owner_pid, store_settings, wait_for, xdg_env  # noqa: E402
+from harness import (PANEL_DEADLINE, OnPrivateSystemBus, owner_pid, spawn_desktop_mocks,  # noqa: E402
+                     store_settings, wait_for, xdg_env)
 from screenshots import Screenshot  # noqa: E402
+from test_x11_hosts import STILL_SHELL, write  # noqa: E402
 from wayland_input import WaylandInput  # noqa: E402
+import Xlib.error  # noqa: E402
+from Xlib import X, Xatom, display  # noqa: E402
 
 GLOWMERE = os.environ['GLOWMERE']
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -65,6 +79,12 @@ class OnWaylandDesktop:
         cls.start_compositor()
         cls.spawn(['/usr/bin/python3', WATCHER_SCRIPT])
         wait_for(lambda: cls.bus.name_has_owner(WATCHER), 'the watcher on the bus')
+
+    @classmethod
+    def tearDownClass(cls):
+        # The desktop goes before the system bus it is on.
+        cls.doClassCleanups()
+        super().tearDownClass()
 
     def setUp(self):
         folders = tempfile.TemporaryDirectory()
@@ -139,29 +159,30 @@ class KwinTest(OnWaylandDesktop, unittest.TestCase):
                     '--no-kactivities', tell], env=compositor_env)
         wait_for(lambda: os.path.exists(displays), 'KWin with XWayland', timeout=20)
         with open(displays, encoding='utf-8') as file:
-            display, *authority = file.read().split()
-        cls.desktop_env.update(WAYLAND_DISPLAY='wayland-glowmere', DISPLAY=display)
+            x_display, *authority = file.read().split()
+        cls.desktop_env.update(WAYLAND_DISPLAY='wayland-glowmere', DISPLAY=x_display)
         if authority:
             cls.desktop_env['XAUTHORITY'] = authority[0]
         cls.input = WaylandInput(os.path.join(cls.runtime, 'wayland-glowmere'))
         cls.addClassCleanup(cls.input.close)
         cls.park_pointer()
 
-    def screenshot(self, region=(0, 0, WIDTH, HEIGHT)):
-        '''The region at the output's resolution, through KWin's screenshot interface.'''
+    def screenshot(self, region=(0, 0, WIDTH, HEIGHT), native=False):
+        '''The region through KWin's screenshot interface: in logical pixels, or at the output's
+        resolution where `native`.'''
         x, y, width, height = region
         screenshots = self.bus.get_object('org.kde.KWin.ScreenShot2', '/org/kde/KWin/ScreenShot2')
         read, write = os.pipe()
         try:
             result = screenshots.CaptureArea(x, y, dbus.UInt32(width), dbus.UInt32(height),
-                                             {'native-resolution': True}, dbus.types.UnixFd(write),
+                                             {'native-resolution': native}, dbus.types.UnixFd(write),
                                              dbus_interface='org.kde.KWin.ScreenShot2')
         finally:
             os.close(write)
         with os.fdopen(read, 'rb') as pipe:
             data = pipe.read()
         return Screenshot.from_32_bits(data, int(result['width']), int(result['height']), int(result['stride']),
-                                         KWIN_SCALE, (x, y))
+                                       KWIN_SCALE if native else 1, (x, y))
 
     @classmethod
     def park_pointer(cls):
@@ -225,7 +246,7 @@ class KwinTest(OnWaylandDesktop, unittest.TestCase):
         time.sleep(0.5)  # drawn
         x, y, width, height = self.screenshot().changed_box(desktop)
         # Its menu bar, sidebar and the top of the page.
-        shot = self.screenshot((x + 8, y + 8, min(width - 16, 400), min(height - 16, 200)))
+        shot = self.screenshot((x + 8, y + 8, min(width - 16, 400), min(height - 16, 200)), native=True)
         doubled, sharp = shot.doubled_share(), shot.sharp_share()
         print(f'\nin the main window, 2×2 blocks not alike: {doubled:.1%} (0 % when enlarged from 1×), pixels '
               f'with a sharp edge: {sharp:.2%} (0.01 % enlarged by KWin through XWayland); window {width}x{height} '
@@ -237,13 +258,166 @@ class KwinTest(OnWaylandDesktop, unittest.TestCase):
         desktop = self.screenshot()
         self.assertEqual(self.glowmere('toggle').returncode, 0)
         wait_for(lambda: self.status().startswith('Awake'), 'the session')
-        wait_for(lambda: self.screenshot().changed_box(desktop), 'the confirmation')
-        time.sleep(0.3)  # faded in
-        x, y, width, height = self.screenshot().changed_box(desktop)
+        # Taken as it shows: it fades out after a moment, which may have passed by the next picture.
+        x, y, width, height = wait_for(lambda: self.screenshot().changed_box(desktop), 'the confirmation')
         print(f'\nconfirmation {width}x{height} at {x},{y}', file=sys.stderr)
         self.assertAlmostEqual(x + width / 2, WIDTH / 2, delta=2, msg='at the centre')
         self.assertGreater(y, HEIGHT / 2, 'at the bottom')
         self.assertLessEqual(max(width, height), 220)
+        self.assertEqual(self.glowmere('toggle').returncode, 0)
+        wait_for(lambda: self.status().startswith('Off'), 'the session to end')
+
+
+# GNOME Shell's top bar, whose height the work area leaves out.
+TOP_BAR = 32
+GNOME_SETTINGS = f'''[org/gnome/shell]
+enabled-extensions=['{STILL_SHELL}']
+welcome-dialog-last-shown-version='999'
+
+[org/gnome/desktop/interface]
+enable-animations=false
+'''
+
+
+@unittest.skipUnless(shutil.which('gnome-shell') and shutil.which('Xwayland'),
+                     'gnome-shell or Xwayland is not installed')
+class GnomeTest(OnWaylandDesktop, OnPrivateSystemBus):
+
+    @classmethod
+    def start_compositor(cls):
+        for process, _ in spawn_desktop_mocks(cls):
+            cls.addClassCleanup(stop, process)
+        cls.desktop_env.update(XDG_CURRENT_DESKTOP='GNOME', XDG_SESSION_TYPE='wayland', GSETTINGS_BACKEND='keyfile',
+                               LIBGL_ALWAYS_SOFTWARE='1')
+        write(os.path.join(cls.desktop_env['XDG_CONFIG_HOME'], 'glib-2.0', 'settings', 'keyfile'), GNOME_SETTINGS)
+        shell_data = os.path.join(cls.desktop_env['XDG_DATA_HOME'], 'gnome-shell')
+        shutil.copytree(os.path.join(HERE, 'fixtures', STILL_SHELL),
+                        os.path.join(shell_data, 'extensions', STILL_SHELL))
+        write(os.path.join(shell_data, 'lock-warning-shown'), '')
+        log = os.path.join(cls.home, 'gnome-shell.log')
+        with open(log, 'w', encoding='utf-8') as output:
+            process = subprocess.Popen(['gnome-shell', '--headless', '--wayland', '--virtual-monitor',
+                                        f'{WIDTH}x{HEIGHT}', '--wayland-display', 'wayland-glowmere'],
+                                       env=cls.desktop_env, stdout=output, stderr=output)
+        cls.addClassCleanup(stop, process)
+
+        def x_display():
+            with open(log, encoding='utf-8', errors='replace') as file:
+                found = re.search(r'Using public X11 display (:\d+)', file.read())
+            return found and found.group(1)
+        display_name = wait_for(x_display, "GNOME Shell's XWayland", timeout=30)
+        cls.desktop_env.update(WAYLAND_DISPLAY='wayland-glowmere', DISPLAY=display_name,
+                               XAUTHORITY=glob.glob(os.path.join(cls.runtime, '.mutter-Xwaylandauth.*'))[0])
+        wait_for(lambda: cls.bus.name_has_owner('org.glowmere.test.StillShell'), 'the shell started', timeout=60)
+        # Read by Xlib from the environment.
+        previous = os.environ.get('XAUTHORITY')
+        os.environ['XAUTHORITY'] = cls.desktop_env['XAUTHORITY']
+        cls.addClassCleanup(lambda: os.environ.pop('XAUTHORITY') if previous is None else
+                            os.environ.update(XAUTHORITY=previous))
+        cls.x = display.Display(display_name)
+        cls.addClassCleanup(cls.x.close)
+        cls.root = cls.x.screen().root
+
+    def atom(self, name):
+        return self.x.intern_atom(name)
+
+    def unmanaged(self):
+        '''The program's mapped windows that bypass the window manager, each with its geometry.'''
+        found = []
+        for window in self.root.query_tree().children:
+            try:
+                pid = window.get_full_property(self.atom('_NET_WM_PID'), Xatom.CARDINAL)
+                attributes = window.get_attributes()
+                if not pid or pid.value[0] != self.program.pid or attributes.map_state != X.IsViewable or \
+                        not attributes.override_redirect:
+                    continue
+                geometry = window.get_geometry()
+                found.append((window, (geometry.x, geometry.y, geometry.width, geometry.height)))
+            except Exception:  # gone meanwhile
+                continue
+        return found
+
+    def managed(self):
+        '''The program's windows in the window manager's list.'''
+        clients = self.root.get_full_property(self.atom('_NET_CLIENT_LIST'), Xatom.WINDOW)
+        windows = [self.x.create_resource_object('window', id) for id in (clients.value if clients else [])]
+        pids = (window.get_full_property(self.atom('_NET_WM_PID'), Xatom.CARDINAL) for window in windows)
+        return [window for window, pid in zip(windows, pids) if pid and pid.value[0] == self.program.pid]
+
+    def drawn(self, window, width, height):
+        '''Whether the window shows more than one colour.'''
+        try:
+            pixels = window.get_image(0, 0, width, height, X.ZPixmap, 0xffffffff).data
+        except Xlib.error.BadMatch:  # not viewable yet
+            return False
+        return pixels.count(pixels[:4]) * 4 != len(pixels)
+
+    def open_panel(self, point):
+        '''Activates the item at `point`; the panel's window and geometry once drawn, and the time
+        from Activate to the panel mapped.'''
+        started = time.monotonic()
+        self.activate(*point)
+        ((window, geometry),) = wait_for(self.unmanaged, 'the panel', timeout=PANEL_DEADLINE)
+        took = time.monotonic() - started
+        wait_for(lambda: self.drawn(window, *geometry[2:]), 'the panel drawn')
+        return window, geometry, took
+
+    def press_escape_until_closed(self):
+        '''Escape, again every 0.3 s while the panel stays open, for at most 3 s: a key pressed at
+        once after the X focus moves to the panel is now and then lost on its way through XWayland
+        (seen here under load), which a person, slower, does not meet. Fails if none closes it.'''
+        for _ in range(10):
+            subprocess.run(['xdotool', 'key', 'Escape'], env=self.env, check=True)
+            try:
+                wait_for(lambda: not self.unmanaged(), 'the panel closed by Escape', timeout=0.3)
+                return
+            except AssertionError:
+                continue
+        self.fail('Escape did not close the panel')
+
+    # The tests
+
+    def test_the_program_runs_through_xwayland_and_its_main_window_shows(self):
+        self.assertTrue(self.loaded('libqxcb'), 'an X11 client')
+        self.assertFalse(self.loaded('libQt6WaylandClient'), 'no Wayland client')
+        self.assertEqual(self.glowmere().returncode, 0)
+        (window,) = wait_for(self.managed, 'the main window')
+        geometry = window.get_geometry()
+        wait_for(lambda: self.drawn(window, geometry.width, geometry.height), 'the main window drawn')
+
+    def test_the_panel_opens_at_the_point_or_in_the_corner_undecorated_and_escape_and_a_second_activate_close_it(self):
+        # A point on the top bar, where the shell's tray extension says its icon is; then points
+        # that are no place on the screen: inside the icon, nothing, off every screen.
+        for point, on_screen in (((1150, 12), True), ((10, 15), False), ((0, 0), False), ((-4000, 9000), False)):
+            with self.subTest(point=point):
+                window, (x, y, width, height), took = self.open_panel(point)
+                print(f'\nActivate{point} to panel mapped: {took * 1000:.0f} ms; panel {width}x{height} at {x},{y}',
+                      file=sys.stderr)
+                self.assertEqual(self.managed(), [], 'undecorated and in no task list')
+                self.assertLess(width, 500, 'at its own size')
+                self.assertLess(height, 600)
+                self.assertTrue(TOP_BAR <= y < TOP_BAR + 10, 'just below the top bar')
+                if on_screen:
+                    self.assertTrue(x <= point[0] < x + width, 'under the point')
+                else:
+                    self.assertEqual(x + width, WIDTH, 'in the top right corner')
+                wait_for(lambda: self.x.get_input_focus().focus.id == window.id, 'the panel focused')
+                self.press_escape_until_closed()
+
+        self.open_panel((1150, 12))
+        time.sleep(0.5)  # a second Activate, not the second half of a double click
+        self.activate(1150, 12)
+        wait_for(lambda: not self.unmanaged(), 'the panel closed by a second Activate')
+
+    def test_glowmere_toggle_starts_and_ends_a_session_with_its_confirmation(self):
+        self.assertEqual(self.glowmere('toggle').returncode, 0)
+        wait_for(lambda: self.status().startswith('Awake'), 'the session')
+        ((window, (x, y, width, height)),) = wait_for(self.unmanaged, 'the confirmation')
+        wait_for(lambda: self.drawn(window, width, height), 'the confirmation drawn')
+        print(f'\nconfirmation {width}x{height} at {x},{y}', file=sys.stderr)
+        self.assertEqual(self.managed(), [], 'the confirmation is no window of the task list')
+        self.assertAlmostEqual(x + width / 2, WIDTH / 2, delta=2, msg='at the centre')
+        self.assertGreater(y, HEIGHT / 2, 'at the bottom')
         self.assertEqual(self.glowmere('toggle').returncode, 0)
         wait_for(lambda: self.status().startswith('Off'), 'the session to end')
 
