@@ -13,6 +13,7 @@ from Xlib import display as xdisplay
 
 MOCKS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'linux_dbus', 'mocks')
 BUS_NAME = 'org.glowmere.Glowmere'
+FAKETIME = '/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1'
 
 # How long the desktop tests let a click take to show the panel. Idle, it shows in about 0.1 s
 # (0.15 s in the sanitizer build; test_hotkey.py prints the figures); the rest is for the start of a
@@ -30,12 +31,15 @@ def wait_for(condition, what, timeout=15):
     raise AssertionError(f'timed out waiting for {what}')
 
 
-def start_xvfb(screen=None):
+def start_xvfb(screen=None, speed=1):
     '''Xvfb on a display number of its own choosing (-displayfd), so parallel runs never collide;
-    returns the process and the display name.'''
+    returns the process and the display name. With `speed`, its clock, and so its idle time and its
+    screen saver's, runs that many times as fast (libfaketime, preloaded rather than through its
+    wrapper, which would outlive a kill).'''
     read, write = os.pipe()
     size = ['-screen', '0', screen] if screen else []
-    server = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-nolisten', 'tcp', *size],
+    env = dict(os.environ, LD_PRELOAD=FAKETIME, FAKETIME=f'+0 x{speed}') if speed != 1 else None
+    server = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-nolisten', 'tcp', *size], env=env,
                               pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write)
     with os.fdopen(read) as pipe:
