@@ -31,6 +31,21 @@ Cinnamon 5.6 the same way on a bare X server: cinnamon-session, which serves
 org.gnome.SessionManager too and whose presence cinnamon-screensaver follows, and the power plugin
 and screen saver proxy of cinnamon-settings-daemon, both counting the X server's idle time.
 Skipped where cinnamon-session or cinnamon-settings-daemon is missing.
+
+xfce4-power-manager (XFCE's, with xfconfd): suspends through logind and blanks through the X
+server's screen saver after a minute idle, and holds both off while anything holds its
+org.freedesktop.PowerManagement inhibitor; so a system-only session holds the screen too there.
+Skipped where xfce4-power-manager or libfaketime is missing.
+
+Plasma's screen locker (ksmserver) and powerdevil: the locker locks after a minute idle unless
+inhibited through org.freedesktop.ScreenSaver, which it passes on to powerdevil as "screen"
+(HasInhibition(4)); powerdevil suspends after a minute idle unless inhibited through
+org.freedesktop.PowerManagement ("suspend", HasInhibition(1)), or screen, or by a logind idle lock.
+A system-only session lets the screen lock. Skipped where ksmserver, powerdevil or libfaketime is
+missing.
+
+Timeouts counted in minutes are measured on an X server whose clock runs fast (libfaketime), the
+daemons' own idle alarms kept.
 '''
 
 import os
@@ -43,14 +58,33 @@ import unittest
 
 import dbus
 from dbusmock import MOCK_IFACE
+from Xlib import display as xdisplay
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
-from harness import (MOCKS, OnPrivateSystemBus, owner_pid, spawn_desktop_mocks, start_xvfb,  # noqa: E402
-                     store_settings, wait_for, xdg_env)
+from harness import (FAKETIME, MOCKS, OnPrivateSystemBus, owner_pid, spawn_desktop_mocks,  # noqa: E402
+                     start_xvfb, store_settings, wait_for, xdg_env)
 
 GLOWMERE = os.environ['GLOWMERE']
 TIMEOUT = 3  # each idle manager's timeout, in seconds
 LOGIND_LOCKS = os.path.join(MOCKS, 'logind_locks.py')
+
+# xfce4-power-manager suspends and blanks after a minute idle, on AC as on battery, with no lock before suspending (no
+# locker runs here) and no display power management (Xvfb has none).
+XFPM_SETTINGS = '''<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-power-manager" version="1.0">
+  <property name="xfce4-power-manager" type="empty">
+    <property name="inactivity-on-ac" type="uint" value="1"/>
+    <property name="inactivity-on-battery" type="uint" value="1"/>
+    <property name="inactivity-sleep-mode-on-ac" type="uint" value="1"/>
+    <property name="inactivity-sleep-mode-on-battery" type="uint" value="1"/>
+    <property name="blank-on-ac" type="int" value="1"/>
+    <property name="blank-on-battery" type="int" value="1"/>
+    <property name="dpms-enabled" type="bool" value="false"/>
+    <property name="lock-screen-suspend-hibernate" type="bool" value="false"/>
+    <property name="show-tray-icon" type="bool" value="false"/>
+  </property>
+</channel>
+'''
 
 
 class IdleAction:
@@ -518,6 +552,212 @@ class CinnamonTest(SessionManagerIdle, OnPrivateSystemBus):
     def reset_idle_time(self):
         '''What a key press does to the X server's idle count.'''
         subprocess.run(['xset', 's', 'reset'], env=self.env, check=True)
+
+
+XFCONFD = '/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd'
+
+
+@unittest.skipUnless(shutil.which('xfce4-power-manager') and os.access(XFCONFD, os.X_OK) and
+                     os.path.exists(FAKETIME), 'xfce4-power-manager or libfaketime is not installed')
+class XfcePowerManagerTest(IdleAction, OnPrivateSystemBus):
+    # xfce4-power-manager counts its timeouts in whole minutes, which its X server's idle alarm
+    # measures; that server's clock runs SPEED times as fast, so that a minute passes in 3 s.
+    SPEED = 20
+    TIMEOUT = 60 / SPEED
+
+    def setUp(self):
+        self.home = tempfile.TemporaryDirectory()
+        self.addCleanup(self.home.cleanup)
+        self.logind, self.logind_obj = self.spawn_server_template('logind', {}, stdout=subprocess.DEVNULL)
+        self.addCleanup(SwayidleTest.stop, self.logind)
+        for template, parameters in (('upower', {'OnBattery': False}), ('notification_daemon', {})):
+            mock, _ = self.spawn_server_template(template, parameters, stdout=subprocess.DEVNULL)
+            self.addCleanup(SwayidleTest.stop, mock)
+        self.xvfb, screen = start_xvfb('1280x800x24', speed=self.SPEED)
+        self.addCleanup(SwayidleTest.stop, self.xvfb)
+        self.env = xdg_env(self.home.name, HOME=self.home.name, DISPLAY=screen, QT_QPA_PLATFORM='xcb',
+                           XDG_CURRENT_DESKTOP='XFCE')
+        self.env.pop('WAYLAND_DISPLAY', None)
+        store_settings(self.env, {'didShowWelcome': True, 'openWindowAtLaunch': False})
+        folder = os.path.join(self.env['XDG_CONFIG_HOME'], 'xfce4', 'xfconf', 'xfce-perchannel-xml')
+        os.makedirs(folder)
+        with open(os.path.join(folder, 'xfce4-power-manager.xml'), 'w', encoding='utf-8') as file:
+            file.write(XFPM_SETTINGS)
+        for command in ([XFCONFD], ['xfce4-power-manager', '--no-daemon']):
+            process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.addCleanup(SwayidleTest.stop, process)
+        wait_for(lambda: self.session.name_has_owner('org.freedesktop.PowerManagement'), 'xfce4-power-manager')
+        self.x = xdisplay.Display(screen)
+        self.addCleanup(self.x.close)
+        self.program = None
+        self.addCleanup(self.stop_program)
+
+    def action_times(self):
+        '''When xfce4-power-manager asked logind to suspend.'''
+        return [float(stamp) for stamp, _ in self.logind_obj.GetMethodCalls('Suspend', dbus_interface=MOCK_IFACE)]
+
+    def blanked(self):
+        '''Whether the X server's screen saver, which xfce4-power-manager times, has blanked the screen.'''
+        return self.x.screen().root.screensaver_query_info().state == 1
+
+    def user_input(self):
+        '''What a key press does to the X server's idle count.'''
+        subprocess.run(['xset', 's', 'reset'], env=self.env, check=True)
+
+    def expect_suspend_and_blank(self, what):
+        delay = self.expect_action_within(self.TIMEOUT + 3, f'the suspend {what}')
+        wait_for(self.blanked, f'the screen blanked {what}', timeout=3)
+        return delay
+
+    def hold_and_let_go(self):
+        '''With a session running: neither suspend nor blank for one and a half timeouts after the last
+        input; then, after let-sleep and the click that asked for it, both within the timeout and a few
+        seconds; returns the delay of the suspend.'''
+        self.user_input()
+        self.expect_no_action_for(self.TIMEOUT * 1.5, 'xfce4-power-manager suspended during a session')
+        self.assertFalse(self.blanked(), 'the screen blanked during a session')
+        self.glowmere('let-sleep')
+        self.user_input()
+        return self.expect_suspend_and_blank('after let-sleep')
+
+    def test_a_screen_on_session_holds_suspend_and_blanking_off_and_let_sleep_brings_them_back(self):
+        self.expect_suspend_and_blank('with no session')
+        self.start_program()
+        self.glowmere('keep-awake', '1')
+        delay = self.hold_and_let_go()
+        print(f'\nxfce4-power-manager, timeout {self.TIMEOUT:.0f} s: suspends {delay:.1f} s after let-sleep',
+              flush=True)
+
+    def test_a_system_only_session_holds_suspend_and_so_the_screen(self):
+        # Its one inhibitor holds off blanking and display power management as well as suspend.
+        self.expect_suspend_and_blank('with no session')
+        self.start_program()
+        self.glowmere('glowmere://settings?screen=off')
+        self.glowmere('keep-awake', '1')
+        self.hold_and_let_go()
+
+
+POWERDEVIL = '/usr/lib/x86_64-linux-gnu/libexec/org_kde_powerdevil'
+POLICY_AGENT = 'org.kde.Solid.PowerManagement.PolicyAgent'
+SCREEN_POLICY, SUSPEND_POLICY = 4, 1  # what powerdevil's HasInhibition asks after
+
+# The screen locker locks after a minute idle, and powerdevil suspends after a minute idle on AC.
+KSCREENLOCKER_SETTINGS = '[Daemon]\nAutolock=true\nTimeout=1\nLockGrace=0\nLockOnResume=false\n'
+POWERDEVIL_SETTINGS = '[AC]\nicon=battery-charging\n\n[AC][SuspendSession]\nidleTime=60000\nsuspendType=1\n'
+
+
+@unittest.skipUnless(shutil.which('ksmserver') and os.access(POWERDEVIL, os.X_OK) and os.path.exists(FAKETIME),
+                     'ksmserver (plasma-workspace), powerdevil or libfaketime is not installed')
+class PlasmaIdleTest(IdleAction, OnPrivateSystemBus):
+    # Both count in minutes, which their X server's idle alarms measure; that server's clock runs
+    # SPEED times as fast, so that a minute passes in 3 s.
+    SPEED = 20
+    TIMEOUT = 60 / SPEED
+
+    def setUp(self):
+        self.home = tempfile.TemporaryDirectory()
+        self.addCleanup(self.home.cleanup)
+        # powerdevil reads logind's idle locks as screen inhibitions, so logind keeps real ones.
+        self.logind, self.logind_obj = self.spawn_server_template(LOGIND_LOCKS, {}, stdout=subprocess.DEVNULL)
+        self.addCleanup(SwayidleTest.stop, self.logind)
+        self.logind_session = self.give_logind_a_session()
+        upower, _ = self.spawn_server_template('upower', {'OnBattery': False}, stdout=subprocess.DEVNULL)
+        self.addCleanup(SwayidleTest.stop, upower)
+        self.xvfb, screen = start_xvfb('1280x800x24', speed=self.SPEED)
+        self.addCleanup(SwayidleTest.stop, self.xvfb)
+        self.env = xdg_env(self.home.name, HOME=self.home.name, DISPLAY=screen, QT_QPA_PLATFORM='xcb',
+                           XDG_CURRENT_DESKTOP='KDE', KDE_FULL_SESSION='true', KDE_SESSION_VERSION='5',
+                           QT_QUICK_BACKEND='software', LIBGL_ALWAYS_SOFTWARE='1')
+        self.env.pop('WAYLAND_DISPLAY', None)
+        store_settings(self.env, {'didShowWelcome': True, 'openWindowAtLaunch': False})
+        config = self.env['XDG_CONFIG_HOME']
+        for name, text in (('kscreenlockerrc', KSCREENLOCKER_SETTINGS),
+                           ('powermanagementprofilesrc', POWERDEVIL_SETTINGS)):
+            with open(os.path.join(config, name), 'w', encoding='utf-8') as file:
+                file.write(text)
+        # kglobalaccel, which the locker starts through the bus, needs the display.
+        self.session.call_blocking('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
+                                   'UpdateActivationEnvironment', 'a{ss}',
+                                   [{name: value for name, value in self.env.items()
+                                     if name.startswith(('XDG_', 'KDE_', 'QT_')) or name in ('DISPLAY', 'HOME')}])
+        # Else ksmserver's word to the splash screen starts a waiter through the bus.
+        self.session.request_name('org.kde.KSplash')
+        for command, name in ((['ksmserver'], 'org.kde.screensaver'), ([POWERDEVIL], POLICY_AGENT)):
+            process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.addCleanup(SwayidleTest.stop, process)
+            wait_for(lambda: self.session.name_has_owner(name), command[0], timeout=30)
+        self.program = None
+        self.addCleanup(self.stop_program)
+
+    def give_logind_a_session(self):
+        '''The session the screen locker looks up, whose Unlock signal unlocks it (`loginctl unlock-session`).'''
+        path = self.logind_obj.AddSession('c1', 'seat0', dbus.UInt32(os.getuid()), 'user', True,
+                                          dbus_interface=MOCK_IFACE)
+        self.logind_obj.AddMethod('org.freedesktop.login1.Manager', 'GetSession', 's', 'o', f'ret = "{path}"',
+                                  dbus_interface=MOCK_IFACE)
+        return self.system.get_object('org.freedesktop.login1', path)
+
+    def action_times(self):
+        '''When powerdevil asked logind to suspend.'''
+        return [float(stamp) for stamp, _ in self.logind_obj.GetMethodCalls('Suspend', dbus_interface=MOCK_IFACE)]
+
+    def locked(self):
+        return bool(self.session.call_blocking('org.freedesktop.ScreenSaver', '/ScreenSaver',
+                                               'org.freedesktop.ScreenSaver', 'GetActive', '', []))
+
+    def unlock(self):
+        self.logind_session.EmitSignal('org.freedesktop.login1.Session', 'Unlock', '', [], dbus_interface=MOCK_IFACE)
+        wait_for(lambda: not self.locked(), 'the screen unlocked')
+
+    def has_inhibition(self, policy):
+        return bool(self.session.call_blocking(POLICY_AGENT, '/org/kde/Solid/PowerManagement/PolicyAgent',
+                                               POLICY_AGENT, 'HasInhibition', 'u', [policy]))
+
+    def user_input(self):
+        '''What a key press does to the X server's idle count.'''
+        subprocess.run(['xset', 's', 'reset'], env=self.env, check=True)
+
+    def expect_suspend_and_lock(self, what):
+        delay = self.expect_action_within(self.TIMEOUT + 3, f'the suspend {what}')
+        wait_for(self.locked, f'the screen locked {what}', timeout=3)
+        self.unlock()
+        return delay
+
+    def hold(self, screen):
+        '''With a session running, one and a half timeouts after the last input: no suspend, and the
+        screen locked only where the session lets it sleep.'''
+        # powerdevil honours an inhibition 5 s (real ones) after it is asked for, nothing beside its
+        # shortest timeout of a minute; here that is 100 s of its X server's idle time, so the test
+        # keeps that count low until powerdevil holds what the session asked for.
+        wanted = [SUSPEND_POLICY, SCREEN_POLICY] if screen else [SUSPEND_POLICY]
+        wait_for(lambda: self.user_input() or all(map(self.has_inhibition, wanted)), 'powerdevil holding the session')
+        self.user_input()
+        self.expect_no_action_for(self.TIMEOUT * 1.5, 'powerdevil suspended during a session')
+        self.assertEqual(self.has_inhibition(SCREEN_POLICY), screen)
+        self.assertEqual(self.locked(), not screen, 'the screen locked' if screen else 'the screen stayed unlocked')
+
+    def let_go(self):
+        '''let-sleep and the click that asked for it; returns the delay of the suspend that follows.'''
+        self.glowmere('let-sleep')
+        self.user_input()
+        return self.expect_suspend_and_lock('after let-sleep')
+
+    def test_a_screen_on_session_holds_suspend_and_the_locker_off_and_let_sleep_brings_them_back(self):
+        self.expect_suspend_and_lock('with no session')
+        self.start_program()
+        self.glowmere('keep-awake', '1')
+        self.hold(screen=True)
+        delay = self.let_go()
+        print(f'\npowerdevil, timeout {self.TIMEOUT:.0f} s: suspends {delay:.1f} s after let-sleep', flush=True)
+
+    def test_a_system_only_session_holds_suspend_and_lets_the_screen_lock(self):
+        self.expect_suspend_and_lock('with no session')
+        self.start_program()
+        self.glowmere('glowmere://settings?screen=off')
+        self.glowmere('keep-awake', '1')
+        self.hold(screen=False)
+        self.unlock()
+        self.let_go()
 
 
 if __name__ == '__main__':
