@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Glowmere needs to build, run and test, when any is missing.
 # With --all-desktops, also every desktop the desktop tests know, which CI's set leaves out for
-# time: lxqt-panel and LXQt's power management, Plasma, KWin on Wayland, GNOME Shell, and GNOME's
-# and Cinnamon's session managers and power daemons (some 1.2 GB).
+# time: lxqt-panel and LXQt's power management, Plasma with its power management, KWin on Wayland,
+# GNOME Shell, and GNOME's and Cinnamon's session managers and power daemons (some 1.2 GB).
 set -euo pipefail
 
 packages=(
@@ -17,13 +17,14 @@ packages=(
     mate-screensaver desktop-file-utils appstream file
     qt6-wayland sway swayidle waybar wtype xwayland openbox tint2 xfce4-panel xss-lock x11-xserver-utils
     wayland-protocols libxkbcommon-dev grim
+    xfce4-power-manager libfaketime
 )
 case "${1:-}" in
     "") ;;
     --all-desktops)
-        packages+=(lxqt-panel lxqt-powermanagement plasma-desktop kwin-wayland gnome-shell
-                   gnome-shell-extension-appindicator mutter gnome-session-bin gnome-settings-daemon
-                   cinnamon-session cinnamon-settings-daemon) ;;
+        packages+=(lxqt-panel lxqt-powermanagement plasma-desktop plasma-workspace powerdevil kwin-wayland
+                   gnome-shell gnome-shell-extension-appindicator mutter gnome-session-bin
+                   gnome-settings-daemon cinnamon-session cinnamon-settings-daemon) ;;
     *)
         echo "usage: $0 [--all-desktops]" >&2
         exit 2 ;;
