@@ -120,11 +120,13 @@ TEST(IdleWatchers, WhatTheDesktopsIdleWatcherHeeds) {
         bool screenFollowsSystem;
     } cases[] = {
         {{"lxqt-session", "lxqt-powermanag"}, "LXQt", true, true},
-        {{"xfce4-session", "xfce4-power-man"}, "XFCE", false, false},
+        {{"xfce4-session", "xfce4-power-man"}, "XFCE", false, true},
+        {{"xfce4-session", "xfwm4"}, "XFCE", false, false}, // no power manager: nothing blanks with suspend
         {{"sway", "swayidle", "waybar"}, "sway", false, true},
         {{"gnome-shell", "gsd-power"}, "GNOME", false, false},
         {{}, "LXQt", true, true}, // /proc told nothing
         {{}, "KDE", false, false},
+        {{}, "XFCE", false, true},
     };
     for (const auto& c : cases) {
         const QString desktop = QString::fromLatin1(c.currentDesktop);

@@ -7,10 +7,22 @@
 
 namespace {
 
-bool lxqt(const QStringList& commands, const QString& currentDesktop) {
+// Whether `command` runs, or, where /proc told nothing, whether the desktop is `desktop`.
+bool runs(const QStringList& commands, QLatin1String command, const QString& currentDesktop,
+          QLatin1String desktop) {
     if (!commands.isEmpty())
-        return commands.contains(QLatin1String("lxqt-powermanag"));
-    return currentDesktop.split(u':').contains(QLatin1String("LXQt"), Qt::CaseInsensitive);
+        return commands.contains(command);
+    return currentDesktop.split(u':').contains(desktop, Qt::CaseInsensitive);
+}
+
+bool lxqt(const QStringList& commands, const QString& currentDesktop) {
+    return runs(commands, QLatin1String("lxqt-powermanag"), currentDesktop, QLatin1String("LXQt"));
+}
+
+// XFCE's power manager blanks the screen and powers it down on its own timeouts and holds them off
+// with the one inhibitor that also holds off its suspend, and hands that on to the screen saver.
+bool xfcePowerManager(const QStringList& commands, const QString& currentDesktop) {
+    return runs(commands, QLatin1String("xfce4-power-man"), currentDesktop, QLatin1String("XFCE"));
 }
 
 } // namespace
@@ -40,5 +52,6 @@ bool IdleWatchers::ignoresInhibitors(const QStringList& commands, const QString&
 }
 
 bool IdleWatchers::screenFollowsSystem(const QStringList& commands, const QString& currentDesktop) {
-    return lxqt(commands, currentDesktop) || commands.contains(QLatin1String("swayidle"));
+    return lxqt(commands, currentDesktop) || xfcePowerManager(commands, currentDesktop) ||
+           commands.contains(QLatin1String("swayidle"));
 }

@@ -17,8 +17,8 @@ QStringList runningCommands(const QString& procRoot = QStringLiteral("/proc"));
 bool ignoresInhibitors(const QStringList& commands, const QString& currentDesktop);
 
 // Whether keeping the system awake also keeps the screen on: LXQt's watcher, held off only as a
-// whole, and idle managers driven by logind's idle lock, which blank the screen only when nothing
-// blocks idle (swayidle).
+// whole; XFCE's power manager, whose one inhibitor holds its blanking too; and idle managers driven
+// by logind's idle lock, which blank the screen only when nothing blocks idle (swayidle).
 bool screenFollowsSystem(const QStringList& commands, const QString& currentDesktop);
 
 } // namespace IdleWatchers
