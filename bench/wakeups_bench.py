@@ -28,23 +28,31 @@ WATCHER_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 
 
 
 def switches(pid):
-    '''Voluntary and involuntary context switches of every thread of `pid` so far.'''
-    total = 0
+    '''Voluntary and involuntary context switches so far of each thread of `pid`, by thread id.'''
+    counts = {}
     for status in glob.glob(f'/proc/{pid}/task/*/status'):
         try:
             with open(status) as file:
-                for line in file:
-                    if line.startswith(('voluntary_ctxt_switches', 'nonvoluntary_ctxt_switches')):
-                        total += int(line.split()[1])
+                total = sum(int(line.split()[1]) for line in file
+                            if line.startswith(('voluntary_ctxt_switches', 'nonvoluntary_ctxt_switches')))
         except FileNotFoundError:  # a thread that ended meanwhile
-            pass
-    return total
+            continue
+        counts[status.split('/')[4]] = total
+    return counts
 
 
 def per_minute(pids, seconds):
-    before = [switches(pid) for pid in pids]
-    time.sleep(seconds)
-    return [(switches(pid) - start) * 60 / seconds for pid, start in zip(pids, before)]
+    '''Threads come and go (Qt's pool lets an idle one end), so each is read every second, and one
+    that ends counts with what it had at its last reading.'''
+    first = [switches(pid) for pid in pids]
+    last = [dict(counts) for counts in first]
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        time.sleep(1)
+        for seen, pid in zip(last, pids):
+            seen.update(switches(pid))
+    return [sum(count - start.get(thread, 0) for thread, count in seen.items()) * 60 / seconds
+            for start, seen in zip(first, last)]
 
 
 def main():
