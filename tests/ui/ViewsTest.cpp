@@ -99,15 +99,21 @@ TEST_F(ViewsTest, PanelChipStartsASessionOfItsLengthAndOneHourUnselectsIt) {
     EXPECT_TRUE(showsText(&panel, "Until stopped"));
 }
 
-TEST_F(ViewsTest, PanelTicksOnceWhenShownAndCountsDownOnlyWhileShown) {
+TEST_F(ViewsTest, PanelTicksOnceWhenShownAndCountsDownOnlyWhileShownInASession) {
     MenuPanel panel(*controller, history);
     const int reads = power.reads;
     panel.show();
     EXPECT_EQ(power.reads, reads + 1) << "showing the panel ticks the controller once";
     auto* clockTimer = panel.findChild<ShownTimer*>();
     ASSERT_TRUE(clockTimer);
+    EXPECT_FALSE(clockTimer->isActive()) << "nothing counts down with no session";
+    controller->start(2);
     EXPECT_TRUE(clockTimer->isActive());
     panel.hide();
+    EXPECT_FALSE(clockTimer->isActive());
+    panel.show();
+    EXPECT_TRUE(clockTimer->isActive());
+    controller->stop(QStringLiteral("stopped"));
     EXPECT_FALSE(clockTimer->isActive());
 }
 

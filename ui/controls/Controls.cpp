@@ -591,19 +591,30 @@ void Divider::paintEvent(QPaintEvent*) {
 // ShownTimer
 
 ShownTimer::ShownTimer(QWidget* owner, int intervalMs)
-    : QObject(owner) {
+    : QObject(owner)
+    , m_owner(owner) {
     m_timer.setInterval(intervalMs);
     connect(&m_timer, &QTimer::timeout, this, &ShownTimer::timeout);
     owner->installEventFilter(this);
-    if (owner->isVisible())
+    follow();
+}
+
+void ShownTimer::setWanted(bool wanted) {
+    m_wanted = wanted;
+    follow();
+}
+
+void ShownTimer::follow() {
+    const bool run = m_wanted && m_owner->isVisible();
+    if (run && !m_timer.isActive())
         m_timer.start();
+    else if (!run)
+        m_timer.stop();
 }
 
 bool ShownTimer::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::Show)
-        m_timer.start();
-    else if (event->type() == QEvent::Hide)
-        m_timer.stop();
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+        follow();
     return false;
 }
 

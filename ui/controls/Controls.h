@@ -227,13 +227,14 @@ private:
     int m_inset;
 };
 
-// A repeating timer that runs only while `owner` is shown: started by its show event, stopped by its
-// hide event, so nothing ticks for a hidden window.
+// A repeating timer that runs only while `owner` is shown, and while what it refreshes is wanted
+// (a countdown while a session runs): nothing ticks for a hidden window or an unchanging text.
 class ShownTimer : public QObject {
     Q_OBJECT
 public:
     ShownTimer(QWidget* owner, int intervalMs);
     bool isActive() const { return m_timer.isActive(); }
+    void setWanted(bool wanted);
 
 signals:
     void timeout();
@@ -242,7 +243,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void follow();
+
+    QWidget* m_owner;
     QTimer m_timer;
+    bool m_wanted = true;
 };
 
 // A font of the kit at a pixel size with the given weight, rounded and with digits of equal width.

@@ -133,6 +133,7 @@ void HeroCard::refresh() {
     const Glow target = glow(state);
     const bool glowChanged = target != glow(m_state) || !m_glowTo.isValid();
     m_state = state;
+    m_clock->setWanted(state.isActive);
     m_flame->setMood(flameMood(state.level));
     const TintedText eyebrowText = eyebrow(state.level, state.heatBackoff);
     setTextIfChanged(m_eyebrow, eyebrowText.text);

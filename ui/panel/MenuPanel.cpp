@@ -310,6 +310,7 @@ void MenuPanel::showEvent(QShowEvent* event) {
 
 void MenuPanel::refresh() {
     const SessionState state = SessionState::of(m_controller);
+    m_clock->setWanted(state.isActive);
     m_flame->setMood(flameMood(state.level));
     const TintedText eyebrowText = eyebrow(state.level, state.heatBackoff);
     setTextIfChanged(m_eyebrow, eyebrowText.text);
