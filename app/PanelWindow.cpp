@@ -18,6 +18,9 @@ namespace {
 // put well over a double click's time between the two.
 constexpr qint64 sameClickAsOpenMs = 300;
 constexpr qint64 sameClickAsFocusLossMs = 1000;
+// Within this time after the panel opened, a window manager's late answer to the panel's last close
+// may still move the focus to a window of its own.
+constexpr qint64 lateFocusMoveMs = 2000;
 constexpr int gap = 4;
 // The largest tray icon: a point nearer the origin is a point inside the icon.
 constexpr int iconReach = 64;
@@ -108,6 +111,7 @@ void PanelWindow::openAt(QPoint point) {
         m_presenter->showPanel(*this, placement(at, sizeHint().expandedTo(minimumSizeHint()), available));
     }
     m_sinceOpened.start();
+    m_refocused = false;
     // The panel's keys answer while the focus is in it.
     if (m_content)
         m_content->setFocus(Qt::PopupFocusReason);
@@ -139,9 +143,16 @@ QRect PanelWindow::placement(QPoint point, QSize size, QRect available) {
 }
 
 bool PanelWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowDeactivate && isVisible() && m_closesOnFocusLoss) {
-        m_sinceClosedByFocus.start();
-        close();
+    if (event->type() == QEvent::WindowDeactivate && isVisible()) {
+        if (m_closesOnFocusLoss) {
+            m_sinceClosedByFocus.start();
+            close();
+        } else if (!m_refocused && m_sinceOpened.isValid() && m_sinceOpened.elapsed() < lateFocusMoveMs) {
+            // XWayland's window manager, busy, may hand the focus to a window of its own just after
+            // the panel took it, as its answer to the panel's last close. Escape needs it back.
+            m_refocused = true;
+            m_presenter->refocusPanel(*this);
+        }
     }
     return QWidget::event(event);
 }

@@ -80,4 +80,5 @@ private:
     QElapsedTimer m_sinceClosedByFocus;
     std::unique_ptr<SurfacePresenter> m_presenter;
     bool m_closesOnFocusLoss;
+    bool m_refocused = false;
 };

@@ -4,7 +4,10 @@
 #include "LayerShell.h"
 #include "LayerSurface.h"
 
+#include <QGuiApplication>
 #include <QWidget>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -21,6 +24,20 @@ public:
         panel.show();
         panel.raise();
         panel.activateWindow();
+    }
+
+    void refocusPanel(QWidget& panel) override {
+        // A window that bypasses the window manager gets the keyboard from the X server alone, which
+        // ignores a request older than the last focus change; Qt would send the time of the last X
+        // event it saw, and the focus was just taken with a later one. The server's "now" is not older.
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11 || !x11->connection() || !panel.windowFlags().testFlag(Qt::X11BypassWindowManagerHint)) {
+            panel.activateWindow();
+            return;
+        }
+        xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT,
+                            static_cast<xcb_window_t>(panel.winId()), XCB_CURRENT_TIME);
+        xcb_flush(x11->connection());
     }
 
     bool placesInCorner() const override { return false; }
@@ -52,6 +69,9 @@ public:
         }
         panel.show();
     }
+
+    // The surface asks for the keyboard whenever it is shown, and the compositor keeps it there.
+    void refocusPanel(QWidget&) override {}
 
     bool placesInCorner() const override { return true; }
     bool closesOnClickElsewhere() const override { return true; }

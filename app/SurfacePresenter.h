@@ -30,6 +30,8 @@ public:
     // of the output the compositor picks, clear of its panels (where placesInCorner()), and gives
     // it the keyboard.
     virtual void showPanel(QWidget& panel, std::optional<QRect> geometry) = 0;
+    // Gives the shown panel the keyboard again, after something else took it.
+    virtual void refocusPanel(QWidget& panel) = 0;
     // Whether showPanel() can do without a geometry.
     virtual bool placesInCorner() const = 0;
     // Whether the panel closes on a click elsewhere without being told that it lost the focus.

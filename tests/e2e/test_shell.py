@@ -146,6 +146,35 @@ class ShellTest(WithTrayWatcher, OnXvfb, GlowmereTest):
         item.Activate(640, 2, dbus_interface='org.kde.StatusNotifierItem')
         self.wait_window('panel', shown=False)
 
+    def test_in_a_wayland_session_the_panel_takes_the_focus_back_once_right_after_opening(self):
+        # An X11 client of a Wayland session (as through XWayland), whose panel bypasses the window
+        # manager, which may yet move the focus to a window of its own just after the panel opened.
+        self.env['WAYLAND_DISPLAY'] = 'wayland-none'
+        self.store_settings({'didShowWelcome': True, 'openWindowAtLaunch': False})
+        self.launch()
+        item = self.item()
+        other = self.root.create_window(0, 0, 100, 100, 0, self.x.screen().root_depth)
+        other.map()
+        self.x.sync()
+
+        def focus():
+            return self.x.get_input_focus().focus
+
+        item.Activate(640, 2, dbus_interface='org.kde.StatusNotifierItem')
+        panel = self.wait_window('Glowmere') and self.windows()['Glowmere']
+        wait_for(lambda: focus() == panel, 'the panel focused', timeout=3)
+        other.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.x.sync()
+        wait_for(lambda: focus() == panel, 'the panel focused again', timeout=3)
+
+        # Later the focus is the user's to move: the panel stays open without it.
+        time.sleep(2.5)
+        other.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.x.sync()
+        self.settle()
+        self.assertEqual(focus(), other)
+        self.assertIn('Glowmere', self.windows())
+
     def test_url_window_commands_reach_the_real_windows(self):
         self.store_settings({'didShowWelcome': True})
         self.launch()
