@@ -3,6 +3,29 @@ changed between two pictures, and whether a picture was drawn at the output's sc
 Pictures come from grim (wlroots), KWin's screenshot interface or an X server.
 '''
 
+import time
+
+from harness import PANEL_DEADLINE, wait_for
+
+
+class PanelOnScreen:
+    '''Put before a test case whose screenshot(region) reads the output: the panel seen coming and
+    going on screen, where no window list tells of it (a layer surface).'''
+
+    def open_panel_by(self, action, desktop, probe):
+        '''Runs `action` (a click, an Activate); the panel's box once drawn, and the time from the
+        action to the panel on screen, told by a small region of the screen (`probe`) it covers.'''
+        empty = self.screenshot(probe)
+        started = time.monotonic()
+        action()
+        wait_for(lambda: self.screenshot(probe).pixels != empty.pixels, 'the panel', timeout=PANEL_DEADLINE)
+        took = time.monotonic() - started
+        time.sleep(0.2)  # its first frames drawn
+        return self.screenshot().changed_box(desktop), took
+
+    def assert_closed(self, desktop, how):
+        wait_for(lambda: self.screenshot().changed_box(desktop) is None, f'the panel closed by {how}', timeout=5)
+
 
 class Screenshot:
     '''A region whose top left corner is `origin` (logical pixels), `scale` output pixels to a

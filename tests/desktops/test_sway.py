@@ -20,8 +20,8 @@ import unittest
 import dbus
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
-from harness import PANEL_DEADLINE, logged_events, wait_for  # noqa: E402
-from screenshots import Screenshot  # noqa: E402
+from harness import logged_events, wait_for  # noqa: E402
+from screenshots import PanelOnScreen, Screenshot  # noqa: E402
 from wayland_input import WaylandInput  # noqa: E402
 
 GLOWMERE = os.environ['GLOWMERE']
@@ -39,7 +39,7 @@ INSTALLED = all(shutil.which(tool) for tool in ('sway', 'waybar', 'grim', 'wtype
 NOT_INSTALLED = 'sway, waybar, grim, wtype or Xwayland is not installed'
 
 
-class OnSway:
+class OnSway(PanelOnScreen):
     '''Put before unittest.TestCase: sway with waybar and the program, with XWayland or without.'''
     XWAYLAND = True
 
@@ -159,19 +159,9 @@ class OnSway:
         self.park_pointer()
 
     def open_panel(self, desktop):
-        '''Clicks the item until the panel shows (waybar may still be laying out its tray); the
-        panel's box and the time from the click to it on screen.'''
+        '''Clicks the item; the panel's box and the time from the click to it on screen.'''
         probe = (WIDTH - 60, BAR_HEIGHT + 40, 8, 8)  # a spot inside the panel in the corner
-        empty = self.screenshot(probe)
-        started = time.monotonic()
-        self.click(ITEM)
-        wait_for(lambda: self.screenshot(probe).pixels != empty.pixels, 'the panel', timeout=PANEL_DEADLINE)
-        took = time.monotonic() - started
-        time.sleep(0.2)  # its first frames drawn
-        return self.screenshot().changed_box(desktop), took
-
-    def assert_closed(self, desktop, how):
-        wait_for(lambda: self.screenshot().changed_box(desktop) is None, f'the panel closed by {how}', timeout=5)
+        return self.open_panel_by(lambda: self.click(ITEM), desktop, probe)
 
     # The tests
 

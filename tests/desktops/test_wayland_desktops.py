@@ -23,7 +23,6 @@ import glob
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -34,8 +33,8 @@ import dbus
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
 from harness import (PANEL_DEADLINE, OnPrivateSystemBus, owner_pid, spawn_desktop_mocks,  # noqa: E402
-                     store_settings, wait_for, xdg_env)
-from screenshots import Screenshot  # noqa: E402
+                     stop, store_settings, wait_for, xdg_env)
+from screenshots import PanelOnScreen, Screenshot  # noqa: E402
 from test_x11_hosts import STILL_SHELL, write  # noqa: E402
 from wayland_input import WaylandInput  # noqa: E402
 import Xlib.error  # noqa: E402
@@ -47,16 +46,6 @@ WATCHER = 'org.kde.StatusNotifierWatcher'
 WATCHER_SCRIPT = os.path.join(HERE, '..', 'tray', 'status_notifier_watcher.py')
 ITEM = 'org.kde.StatusNotifierItem'
 WIDTH, HEIGHT = 1280, 800
-
-
-def stop(process):
-    if process.poll() is None:
-        process.send_signal(signal.SIGTERM)
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 class OnWaylandDesktop:
@@ -136,7 +125,7 @@ KWIN_SCALE = 2
 
 
 @unittest.skipUnless(shutil.which('kwin_wayland'), 'kwin_wayland (kwin-wayland) is not installed')
-class KwinTest(OnWaylandDesktop, unittest.TestCase):
+class KwinTest(PanelOnScreen, OnWaylandDesktop, unittest.TestCase):
 
     @classmethod
     def start_compositor(cls):
@@ -191,18 +180,8 @@ class KwinTest(OnWaylandDesktop, unittest.TestCase):
 
     def open_panel(self, point, desktop, probe):
         '''Activates the item at `point` as a tray host would; the panel's box once drawn, and the
-        time from Activate to the panel on screen, told by a small region of the screen (`probe`)
-        that it covers.'''
-        empty = self.screenshot(probe)
-        started = time.monotonic()
-        self.activate(*point)
-        wait_for(lambda: self.screenshot(probe).pixels != empty.pixels, 'the panel', timeout=PANEL_DEADLINE)
-        took = time.monotonic() - started
-        time.sleep(0.2)  # its first frames drawn
-        return self.screenshot().changed_box(desktop), took
-
-    def assert_closed(self, desktop, how):
-        wait_for(lambda: self.screenshot().changed_box(desktop) is None, f'the panel closed by {how}', timeout=5)
+        time from Activate to the panel on screen.'''
+        return self.open_panel_by(lambda: self.activate(*point), desktop, probe)
 
     # The tests
 

@@ -12,7 +12,6 @@ screenshots of each step in.
 
 import os
 import shutil
-import signal
 import struct
 import subprocess
 import sys
@@ -25,7 +24,7 @@ from Xlib import X, Xatom, display
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
 from harness import (PANEL_DEADLINE, OnPrivateSystemBus, owner_pid, spawn_desktop_mocks,  # noqa: E402
-                     start_xvfb, store_settings, wait_for, xdg_env)
+                     start_xvfb, stop, store_settings, wait_for, xdg_env)
 
 GLOWMERE = os.environ['GLOWMERE']
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -130,9 +129,9 @@ class X11Host:
         cls.home = tempfile.TemporaryDirectory()
         cls.addClassCleanup(cls.home.cleanup)
         for process, _ in spawn_desktop_mocks(cls):
-            cls.addClassCleanup(cls.stop, process)
+            cls.addClassCleanup(stop, process)
         cls.xvfb, screen = start_xvfb(f'{WIDTH}x{HEIGHT}x24')
-        cls.addClassCleanup(cls.stop, cls.xvfb)
+        cls.addClassCleanup(stop, cls.xvfb)
         cls.host_env = xdg_env(cls.home.name, HOME=cls.home.name, DISPLAY=screen,
                                XDG_CACHE_HOME=os.path.join(cls.home.name, 'cache'))
         for variable in ('WAYLAND_DISPLAY', 'QT_QPA_PLATFORM', 'XDG_CURRENT_DESKTOP'):
@@ -160,7 +159,7 @@ class X11Host:
         self.addCleanup(wait_for, lambda: self.grab() == self.bare, 'the host bare again')
         self.program = subprocess.Popen([GLOWMERE, '--background'], env=self.env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
-        self.addCleanup(self.stop, self.program)
+        self.addCleanup(stop, self.program)
         wait_for(lambda: owner_pid(self.session) == self.program.pid, 'Glowmere on the bus')
         self.idle = self.settled('the item drawn')
         self.save('2-item')
@@ -189,18 +188,8 @@ class X11Host:
         '''Starts a part of the host, which lives as long as the class.'''
         process = subprocess.Popen(command, env=env or cls.host_env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
-        cls.addClassCleanup(cls.stop, process)
+        cls.addClassCleanup(stop, process)
         return process
-
-    @staticmethod
-    def stop(process):
-        if process.poll() is None:
-            process.send_signal(signal.SIGTERM)
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
 
     @classmethod
     def atom(cls, name):

@@ -4,6 +4,7 @@ mocked desktop services on the private buses, temporary XDG folders, and waiting
 
 import json
 import os
+import signal
 import subprocess
 import time
 
@@ -48,6 +49,17 @@ def start_xvfb(screen=None, speed=1):
         server.kill()
         raise AssertionError('Xvfb did not start')
     return server, ':' + number
+
+
+def stop(process):
+    '''Ends a child process: SIGTERM, then SIGKILL after 10 s.'''
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
 
 def xdg_env(home, **more):
