@@ -247,6 +247,28 @@ class SwayWithXWaylandTest(OnSway, unittest.TestCase):
 class SwayWithoutXWaylandTest(OnSway, unittest.TestCase):
     XWAYLAND = False
 
+    def test_tab_and_space_work_the_panel_from_the_keyboard(self):
+        desktop = self.screenshot()
+        box, _ = self.open_panel(desktop)
+        stored = self.stored_state()
+        # Tab moves the focus through the panel's controls until one draws its focus ring.
+        panel = self.screenshot(box)
+        for _ in range(15):
+            self.input.press('Tab')
+            time.sleep(0.2)
+            if self.screenshot(box).pixels != panel.pixels:
+                break
+        else:
+            self.fail('Tab never moved the focus to a control that shows it')
+        self.input.press('space')
+        wait_for(lambda: self.stored_state() != stored, 'Space to work the focused control')
+
+    def stored_state(self):
+        with open(os.path.join(self.env['XDG_DATA_HOME'], 'Glowmere', 'status.json'), encoding='utf-8') as file:
+            state = json.load(file)
+        del state['updatedAt']
+        return state
+
 
 if __name__ == '__main__':
     unittest.main()
