@@ -7,16 +7,16 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QSocketNotifier;
 struct wl_display;
 struct wl_registry;
-struct zwlr_foreign_toplevel_handle_v1;
-struct zwlr_foreign_toplevel_manager_v1;
 
-// Follows the list of toplevels that a wlroots compositor (sway, Hyprland, labwc, wayfire) keeps for
-// task bars, zwlr_foreign_toplevel_manager_v1, and reports the toplevel that is activated and full
-// screen. The compositor lists every window it shows, XWayland's among them. Nothing is polled.
+// Follows the list of windows a compositor keeps for task bars, and reports the window that is
+// activated and full screen: a wlroots compositor's (sway, Hyprland, labwc, wayfire)
+// zwlr_foreign_toplevel_manager_v1, or KWin's org_kde_plasma_window_management. The compositor
+// lists every window it shows, XWayland's among them. Nothing is polled.
 //
 // It opens a Wayland connection of its own, whichever platform Qt runs on, and reads its events from
 // the Qt event loop. Main thread only.
@@ -29,8 +29,9 @@ public:
     static std::unique_ptr<WaylandFullScreenWatch> connect(const QByteArray& display);
     ~WaylandFullScreenWatch() override;
 
-    // Whether the compositor offers its toplevel list: not on GNOME or KDE, nor once it has gone.
-    bool canTell() const override { return m_manager != nullptr; }
+    // Whether the compositor offers its window list: not on GNOME, nor on KDE to a program its
+    // permission checks leave out, nor once it has gone.
+    bool canTell() const override { return m_list.has_value(); }
     void follow(OnChange onChange) override { m_onChange = std::move(onChange); }
     std::optional<Window> fullScreenWindow() const override { return m_reported; }
 
@@ -39,6 +40,8 @@ signals:
 
 private:
     friend struct WaylandToplevelListeners;
+    friend struct PlasmaWindowListeners;
+    friend struct WaylandRegistryListeners;
 
     struct Toplevel {
         struct State {
@@ -48,23 +51,36 @@ private:
         quint64 id;
         State pending; // as the compositor's events tell it, until it says they are complete
         State shown;
+        bool described = false; // the compositor has told all it knows of the window once
+    };
+
+    // The window list bound on this connection, and how to let go of it and of its windows' objects.
+    struct WindowList {
+        void* manager;
+        uint32_t name;
+        void (*releaseManager)(void* manager);
+        void (*releaseWindow)(void* window);
     };
 
     explicit WaylandFullScreenWatch(wl_display* display);
 
     void readEvents();
-    void bindManager(wl_registry* registry, uint32_t name, uint32_t version);
-    void releaseManager();
-    void dropManager();
+    void bindList(const WindowList& list);
+    void releaseList();
+    void dropList();
     void lose();
+
+    void addWindow(void* window);
+    Toplevel::State& pending(void* window) { return m_toplevels.at(window).pending; }
+    void show(void* window);
+    void removeWindow(void* window);
     void report();
 
     wl_display* m_display;
     wl_registry* m_registry = nullptr;
     std::unique_ptr<QSocketNotifier> m_notifier;
-    zwlr_foreign_toplevel_manager_v1* m_manager = nullptr;
-    uint32_t m_managerName = 0;
-    std::map<zwlr_foreign_toplevel_handle_v1*, Toplevel> m_toplevels;
+    std::optional<WindowList> m_list;
+    std::map<void*, Toplevel> m_toplevels;
     quint64 m_lastId = 0;
     std::optional<Window> m_reported;
     OnChange m_onChange;
