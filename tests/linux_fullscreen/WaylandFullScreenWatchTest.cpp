@@ -1,5 +1,6 @@
 #include "WaylandFullScreenWatch.h"
 
+#include "TestWindows.h"
 #include "WatchReports.h"
 
 #include <QDir>
@@ -54,14 +55,7 @@ public:
         return m_sway.waitForStarted() &&
                QTest::qWaitFor([&] { return !ipcSocket().isEmpty() && !waylandSocket().isEmpty(); }, 10000);
     }
-    ~Sway() {
-        for (QProcess* window : m_windows) {
-            window->kill();
-            window->waitForFinished();
-            delete window;
-        }
-        quit();
-    }
+    ~Sway() { quit(); }
 
     void quit() {
         m_sway.terminate();
@@ -87,8 +81,6 @@ public:
 
     // Opens a window on Wayland or through XWayland, and waits until sway has given it the focus.
     void open(const QString& appId, const QString& title, bool throughXWayland = false) {
-        auto* window = new QProcess;
-        m_windows.push_back(window);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime());
         if (throughXWayland) {
@@ -100,8 +92,7 @@ public:
             environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandSocket());
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         }
-        window->setProcessEnvironment(environment);
-        window->start(qEnvironmentVariable("GLOWMERE_TEST_WINDOW"), {appId, title});
+        m_windows.open(environment, appId, title);
         EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == appId; }, 10000)) << appId.toStdString();
     }
 
@@ -157,7 +148,7 @@ private:
 
     QTemporaryDir m_home;
     QProcess m_sway;
-    std::vector<QProcess*> m_windows;
+    TestWindows m_windows;
 };
 
 class WaylandFullScreenWatchTest : public testing::Test {
