@@ -2,8 +2,8 @@
 
 #include "Ports.h"
 
-// Where neither the compositor nor an X server reports windows (GNOME or KDE on Wayland, no
-// display): nothing is ever full screen.
+// Where neither the compositor nor an X server reports windows (GNOME on Wayland, KDE on Wayland
+// when KWin keeps its window list from this program, no display): nothing is ever full screen.
 class NoFullScreenWatch final : public FullScreenWatch {
 public:
     bool canTell() const override { return false; }
