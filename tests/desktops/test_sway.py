@@ -210,23 +210,28 @@ class SwayWithXWaylandTest(OnSway, unittest.TestCase):
             self.screenshot(region).doubled_share()), 'the window drawn at 2×', timeout=5)
         print(f'\n2×2 blocks not alike in the main window: {share:.1%} (0 % when enlarged from 1×)', file=sys.stderr)
 
+    def press_ctrl_alt_super_t(self):
+        subprocess.run(['wtype', '-M', 'ctrl', '-M', 'alt', '-M', 'logo', 't', '-m', 'logo', '-m', 'alt', '-m', 'ctrl'],
+                       env=self.env, check=True, timeout=10)
+
     def test_a_key_bound_in_sway_to_the_toggle_verb_starts_a_session_with_its_confirmation(self):
         # The line the settings give for sway, where no program can hold a global key.
         self.swaymsg('bindsym', 'Ctrl+Mod1+Mod4+t', 'exec', f'{GLOWMERE} toggle')
         desktop = self.screenshot()
-        subprocess.run(['wtype', '-M', 'ctrl', '-M', 'alt', '-M', 'logo', 't', '-m', 'logo', '-m', 'alt', '-m', 'ctrl'],
-                       env=self.env, check=True, timeout=10)
-        wait_for(lambda: self.status().startswith('Awake'), 'the session')
-        wait_for(lambda: self.screenshot().changed_box(desktop), 'the confirmation')
-        time.sleep(0.3)  # faded in
-        x, y, width, height = self.screenshot().changed_box(desktop)
+        self.press_ctrl_alt_super_t()
+
+        # Read while it shows: it fades out 1.6 s after it came, however slow the program is.
+        def shown_box():
+            box = self.screenshot().changed_box(desktop)
+            return box if box and box == self.screenshot().changed_box(desktop) else None
+        x, y, width, height = wait_for(shown_box, 'the confirmation faded in')
         self.assertEqual(self.views(), {}, 'the confirmation is no window')
         self.assertAlmostEqual(x + width / 2, WIDTH / 2, delta=2)
         self.assertGreater(y, HEIGHT / 2)
         self.assertLessEqual(max(width, height), 220)
+        self.assertTrue(self.status().startswith('Awake'))
 
-        subprocess.run(['wtype', '-M', 'ctrl', '-M', 'alt', '-M', 'logo', 't', '-m', 'logo', '-m', 'alt', '-m', 'ctrl'],
-                       env=self.env, check=True, timeout=10)
+        self.press_ctrl_alt_super_t()
         wait_for(lambda: self.status().startswith('Off'), 'the session to end')
 
     def test_a_full_screen_window_keeps_awake_until_it_leaves_full_screen(self):
