@@ -38,6 +38,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 build-asan/fuzz/fuzz_history_ingest -runs=0 fuzz/corpus/history
 build-asan/fuzz/fuzz_history_log -runs=0 fuzz/corpus/history
 build-asan/fuzz/fuzz_url_command -runs=0 fuzz/corpus/url
-# The desktops' idle machinery checks their daemons against the inhibitors, which the build above
-# has done; here it would only double the longest tests.
-ctest --test-dir build-asan -j "$test_jobs" --output-on-failure --timeout 300 --label-exclude desktop_idle
+# The desktop tests check the program against each desktop's own daemons, which the build above has
+# done; here they would only double the longest tests and, slowed by the sanitizers on a loaded
+# machine, miss deadlines that belong to the desktops rather than the program.
+ctest --test-dir build-asan -j "$test_jobs" --output-on-failure --timeout 300 --label-exclude desktop

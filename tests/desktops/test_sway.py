@@ -220,11 +220,9 @@ class SwayWithXWaylandTest(OnSway, unittest.TestCase):
         desktop = self.screenshot()
         self.press_ctrl_alt_super_t()
 
-        # Read while it shows: it fades out 1.6 s after it came, however slow the program is.
-        def shown_box():
-            box = self.screenshot().changed_box(desktop)
-            return box if box and box == self.screenshot().changed_box(desktop) else None
-        x, y, width, height = wait_for(shown_box, 'the confirmation faded in')
+        # Read as soon as it shows: it fades out 1.6 s after it came, however slow the program is, and
+        # while it fades in, what shows of it is already its box or a centred part of it.
+        x, y, width, height = wait_for(lambda: self.screenshot().changed_box(desktop), 'the confirmation')
         self.assertEqual(self.views(), {}, 'the confirmation is no window')
         self.assertAlmostEqual(x + width / 2, WIDTH / 2, delta=2)
         self.assertGreater(y, HEIGHT / 2)

@@ -91,8 +91,12 @@ protected:
 
     void connectTo(bool permissionChecks) {
         ASSERT_TRUE(kwin.start(permissionChecks));
-        watch = WaylandFullScreenWatch::connect(kwin.waylandSocket().toUtf8());
-        ASSERT_TRUE(watch);
+        // A busy KWin may take a moment after its socket appears to answer a client.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return (watch = WaylandFullScreenWatch::connect(kwin.waylandSocket().toUtf8())) != nullptr;
+            },
+            10000));
         watch->follow(reports.recorder());
     }
 
@@ -109,7 +113,7 @@ void ask(QProcess& window, const char* line) {
 } // namespace
 
 TEST_F(KwinFullScreenWatchTest, FollowsTheActiveWindowInAndOutOfFullScreen) {
-    connectTo(false);
+    ASSERT_NO_FATAL_FAILURE(connectTo(false));
     ASSERT_TRUE(watch->canTell());
     QProcess& film = kwin.open(QStringLiteral("firefox"), kwinFilm);
 
@@ -132,7 +136,7 @@ TEST_F(KwinFullScreenWatchTest, FollowsTheActiveWindowInAndOutOfFullScreen) {
 }
 
 TEST_F(KwinFullScreenWatchTest, SeesAWindowThatIsFullScreenAlready) {
-    connectTo(false);
+    ASSERT_NO_FATAL_FAILURE(connectTo(false));
     QProcess& film = kwin.open(QStringLiteral("mpv"), QStringLiteral("video.webm - mpv"));
     ASSERT_TRUE(reports.after([&] { ask(film, "fullscreen\n"); }));
 
@@ -142,7 +146,7 @@ TEST_F(KwinFullScreenWatchTest, SeesAWindowThatIsFullScreenAlready) {
 }
 
 TEST_F(KwinFullScreenWatchTest, NothingIsFullScreenOnceKwinHasGone) {
-    connectTo(false);
+    ASSERT_NO_FATAL_FAILURE(connectTo(false));
     QProcess& film = kwin.open(QStringLiteral("firefox"), kwinFilm);
     ASSERT_TRUE(reports.after([&] { ask(film, "fullscreen\n"); }));
     QSignalSpy changed(watch.get(), &WaylandFullScreenWatch::canTellChanged);
@@ -154,6 +158,6 @@ TEST_F(KwinFullScreenWatchTest, NothingIsFullScreenOnceKwinHasGone) {
 // KWin keeps its window list for the programs its own desktop files name: an ordinary program
 // is not told of it.
 TEST_F(KwinFullScreenWatchTest, CannotTellWhereKwinChecksPermissions) {
-    connectTo(true);
+    ASSERT_NO_FATAL_FAILURE(connectTo(true));
     EXPECT_FALSE(watch->canTell());
 }
