@@ -33,7 +33,7 @@ import dbus
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
 from harness import (PANEL_DEADLINE, OnPrivateSystemBus, owner_pid, spawn_desktop_mocks,  # noqa: E402
-                     stop, store_settings, wait_for, xdg_env)
+                     start_for_class, stop, store_settings, wait_for, xdg_env)
 from screenshots import PanelOnScreen, Screenshot  # noqa: E402
 from test_x11_hosts import STILL_SHELL, write  # noqa: E402
 from wayland_input import WaylandInput  # noqa: E402
@@ -90,10 +90,7 @@ class OnWaylandDesktop:
     @classmethod
     def spawn(cls, command, env=None):
         '''Starts a part of the desktop, which lives as long as the class.'''
-        process = subprocess.Popen(command, env=env or cls.desktop_env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        cls.addClassCleanup(stop, process)
-        return process
+        return start_for_class(cls, command, env or cls.desktop_env)
 
     def registered_item(self):
         watcher = self.bus.get_object(WATCHER, '/StatusNotifierWatcher')

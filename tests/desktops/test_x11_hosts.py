@@ -24,7 +24,7 @@ from Xlib import X, Xatom, display
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
 from harness import (PANEL_DEADLINE, OnPrivateSystemBus, owner_pid, spawn_desktop_mocks,  # noqa: E402
-                     start_xvfb, stop, store_settings, wait_for, xdg_env)
+                     start_for_class, start_xvfb, stop, store_settings, wait_for, xdg_env)
 
 GLOWMERE = os.environ['GLOWMERE']
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -186,10 +186,7 @@ class X11Host:
     @classmethod
     def spawn(cls, command, env=None):
         '''Starts a part of the host, which lives as long as the class.'''
-        process = subprocess.Popen(command, env=env or cls.host_env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        cls.addClassCleanup(stop, process)
-        return process
+        return start_for_class(cls, command, env or cls.host_env)
 
     @classmethod
     def atom(cls, name):

@@ -62,6 +62,13 @@ def stop(process):
             process.wait()
 
 
+def start_for_class(case, command, env):
+    '''Starts a quiet process that lives as long as the test class `case`.'''
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    case.addClassCleanup(stop, process)
+    return process
+
+
 def xdg_env(home, **more):
     '''The environment with the XDG folders inside `home`.'''
     return dict(os.environ, XDG_CONFIG_HOME=os.path.join(home, 'config'), XDG_DATA_HOME=os.path.join(home, 'data'),
