@@ -28,6 +28,11 @@ QString letter(const KeyCombination& keys) {
     return QString(QChar::fromLatin1(keys.letter));
 }
 
+// A path or command inside a sentence keeps its own left-to-right order in a right-to-left language.
+QString isolated(const QString& text) {
+    return QChar(0x2066) + text + QChar(0x2069); // LEFT-TO-RIGHT ISOLATE ... POP DIRECTIONAL ISOLATE
+}
+
 bool names(const QString& currentDesktop, const char* desktop) {
     const QStringList desktops = currentDesktop.split(u':', Qt::SkipEmptyParts);
     return desktops.contains(QLatin1String(desktop), Qt::CaseInsensitive);
@@ -62,11 +67,12 @@ std::optional<ToggleKeyBinding::ConfigLine> ToggleKeyBinding::configLine(const Q
 QString ToggleKeyBinding::hint(const QString& currentDesktop, const KeyCombination& keys) {
     if (const std::optional<ConfigLine> config = configLine(currentDesktop, keys)) {
         //: %1 is a configuration file; the line to add follows on the next line
-        return ToggleKeyBindingTr::tr("To start or stop with a key, add this line to %1:").arg(config->file) +
+        return ToggleKeyBindingTr::tr("To start or stop with a key, add this line to %1:")
+                   .arg(isolated(config->file)) +
                u'\n' + config->line;
     }
     //: %1 is the command to bind, "glowmere toggle"
     return ToggleKeyBindingTr::tr("To start or stop with a key, bind one to the command %1 in the "
                                   "desktop's keyboard settings.")
-        .arg(command);
+        .arg(isolated(command));
 }
